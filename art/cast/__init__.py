@@ -1,0 +1,1 @@
+"""The characters: their rigs and animations."""

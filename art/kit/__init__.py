@@ -1,0 +1,1 @@
+"""The tools that the drawings, rigs and sounds are made with."""

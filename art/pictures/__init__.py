@@ -1,0 +1,1 @@
+"""The pictures: one module per scene, and the interface that scenes share."""

@@ -1,0 +1,1 @@
+"""Effects, voices, speech and music."""

@@ -1,0 +1,1 @@
+"""Objects that several scenes show, each drawn once, centred on the origin."""
