@@ -21,6 +21,7 @@ GLYPHS = {
     'sound': ('M8-6q4 6 0 12M15-11q7 11 0 22', _SPEAKER),
     'mute': ('M8-5 18 5M18-5 8 5', _SPEAKER),
     'music': ('M-5 9V-11L12-15V6', oval(-10, 10, 5, 4) + oval(7, 7, 5, 4)),
+    'no music': ('M-5 9V-11L12-15V6M-17-15 18 16', oval(-10, 10, 5, 4) + oval(7, 7, 5, 4)),
     'camera': ('', 'M-17-8h8l3-5H6l3 5h8V13H-17ZM-8.5 2a8.5 8.5 0 1 0 17 0a8.5 8.5 0 1 0-17 0Z' + oval(0, 2, 2)),
     'map': ('', ''.join(slab(10, 10, 2, x, y) for x in (-9, 9) for y in (-9, 9))),
     'heart': ('', heart(16, 0, 1)),
@@ -43,6 +44,11 @@ def button(colour=MINT, face='tick', radius=38):
     return (glow(0, 3 * k, 43 * k, 41 * k, DUSK, .7) + solid(oval(0, 0, radius), CREAM, 3 * k, min(3.2, 3.4 * k))
             + solid(oval(0, 0, 31.5 * k), colour, 6 * k, 2)
             + at(0, 0, gloss('M-24-10q5-13 17-15', 3.6), scale=k) + face)
+
+
+def button_picture(name, side, colour, face):
+    """A square picture filled by a button and its shadow."""
+    return Picture(name, (side, side), at(0, -side / 60, button(colour, face, side / 2.28)))
 
 
 def stitches(d=slab(120, 80, 20), colour=PINK, width=3):
