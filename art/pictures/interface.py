@@ -60,7 +60,8 @@ def doily():
     frill = scallop(102, 102, 18)
     holes = around(18, flat(oval(0, -99, 3.5), WHITE), start=10)
     return (at(0, 4, flat(frill, widgets.DUSK, .18)) + solid(frill, LILAC, 5, inside=holes)
-            + solid(oval(0, 0, 90), CREAM, -4, 2.6, outline=edge(LILAC)) + stitches(oval(0, 0, 81), tone(LILAC, .3), 2.4))
+            + solid(oval(0, 0, 90), CREAM, -4, 2.6, outline=edge(LILAC)) + stitches(oval(0, 0, 81), tone(LILAC, .3),
+                                                                                    2.4))
 
 
 def assets():
