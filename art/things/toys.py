@@ -100,3 +100,16 @@ def kite():
             for x, y, colour, turn in ((-16, 56, RED, 50), (-42, 60, SUN, 110), (-64, 42, BLUE, 150)))
     return (stroke('M-4 32C-10 76-56 68-72 26', SLATE, 2.6) + group(bows)
             + at(24, -20, sail, face(0, -4, 15, grin, scale=.9), turn=28))
+
+
+def robot(colour=BLUE):
+    claw = tube('M54 22a10 10 0 1 1 19-5', RED, 4.5, 2.4)
+    limbs = (tube('M30 12Q52 12 60 2', STEEL, 8), at(-4, 4, claw, scale=(1, -1)),
+             solid(box(9, 46, 16, 22), STEEL, 3, 2.6, stripes(SLATE, 1.6, 7, 90)),
+             solid('M5 79V70Q5 62 18 62Q36 62 36 79Z', RED, 3), solid(box(38, -42, 12, 24, 5), SUN, 2, 2.8))
+    buttons = group(ball(x, 42, 4, shade, 1.8) for x, shade in ((-13, SUN), (0, MINT), (13, PINK)))
+    return (tube('M0-56V-68', STEEL, 3, 2.2) + ball(0, -72, 8, RED, 2.6) + both(*limbs)
+            + solid(slab(24, 16), STEEL, 2, 2.6) + solid(box(-33, 4, 66, 50, 13), colour, 6)
+            + solid(heart(12, 0, 22), ROSE, 2, 2.4) + buttons + solid(box(-42, -58, 84, 57, 16), colour, 6)
+            + solid(box(-33, -50, 66, 41, 11), '#f0fbff', 3, 2.2, outline=edge(colour))
+            + face(0, -34, 16, grin, scale=.9))
