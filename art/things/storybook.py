@@ -28,7 +28,7 @@ def queen(colour=PURPLE):
             + solid('M-24 14H24Q42 24 38 36Q18 46 0 32Q-18 46-38 36Q-42 24-24 14Z', WHITE, 3, 2.6, ermine)
             + ball(0, 33, 6, SUN, 2.2) + sceptre + solid(oval(53, 52, 8), SKIN, 2, 2.4)
             + solid(oval(-50, 54, 8), SKIN, 2, 2.4) + solid(oval(0, -12, 35, 33), SKIN, 5) + fringe
-            + face(0, -9, 16, scale=.9) + both(stroke('M18-13l5-3', INK, 2)) + at(0, -58, crown(), scale=(.5, .42)))
+            + face(0, -9, 16, scale=.9) + both(stroke('M19-9l4-1', INK, 1.8)) + at(0, -58, crown(), scale=(.5, .42)))
 
 
 def umbrella(colour=RED):
