@@ -33,7 +33,8 @@ def head():
 def eyes(shut=False):
     def one(x, y, r):
         if shut:
-            return at(x, y, solid(oval(0, 0, r, r * 1.15), COAT, 3, 2.8), stroke(f'M{3 - r} 2Q0 13 {r - 3} 2', INK, 3.4))
+            return at(x, y, solid(oval(0, 0, r, r * 1.15), COAT, 3, 2.8),
+                      stroke(f'M{3 - r} 2Q0 13 {r - 3} 2', INK, 3.4))
         return at(x, y, solid(oval(0, 0, r, r * 1.15), WHITE, 3, 2.8), flat(oval(-4, 2, 7.5, 9), INK),
                   flat(oval(-6, -2, 2.8), WHITE))
 
