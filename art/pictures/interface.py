@@ -1,4 +1,5 @@
 """The buttons, panels and hints that several scenes share."""
+from art.cast.baby_head import portrait
 from art.kit.draw import *
 from art.things import widgets
 from art.things.widgets import card, panel, stitches
@@ -64,6 +65,12 @@ def doily():
                                                                                     2.4))
 
 
+def switch_button(girl):
+    """Leads to the twin whose face it shows."""
+    face = at(0, 3, portrait(girl), scale=.35)
+    return at(0, -2, widgets.button(PINK if girl else BLUE, face, 57), at(40, 38, widgets.button(SUN, 'again', 20)))
+
+
 def assets():
     for name, (side, colour, face) in BUTTONS.items():
         yield widgets.button_picture(name, side, colour, face)
@@ -86,3 +93,5 @@ def assets():
     yield Picture('Toy_Play_popup', (170, 190), at(0, -16, widgets.thought_bubble(176, 154, (-68, 100))))
     yield Picture('Cplor_Panel', (236, 236), doily())
     yield Picture('Color_Text_panel', (300, 130), at(0, -2, panel(280, 106, ORANGE, 40)))
+    yield Picture('Dress_girl_button', (130, 130), switch_button(True))
+    yield Picture('Dress_boy_button', (130, 130), switch_button(False))

@@ -210,6 +210,12 @@ def flower(radius=20, colour=PINK):
             + solid(oval(0, 0, radius * .3), ORANGE if colour == SUN else SUN, radius / 10, line))
 
 
+def meadow_flower(colour=PINK):
+    """On its stalk, 60 tall."""
+    leaves = both(at(0, 0, solid(petal(26, 13), LEAF, 2, 2), turn=52))
+    return stroke('M0 0V-40', edge(LEAF), 3) + leaves + at(0, -42, flower(19, colour))
+
+
 def _sailing_boat():
     return (solid('M3-34Q26-14 28 8H3Z', WHITE, 3, 2) + solid('M-3-24Q-20-8-22 8H-3Z', SUN, 3, 2)
             + solid('M-30 13H32Q26 30 14 30H-14Q-26 28-30 13Z', CORAL, 3, 2)
@@ -220,8 +226,7 @@ _SUBJECTS = {
     'rainbow': lambda: at(0, 18, rainbow(34)),
     'heart': lambda: solid(heart(28), ROSE, 5, 2.4, gloss('M-19-8q2-9 10-9', 3)),
     'stars': lambda: at(-12, -10, solid(star(22), SUN, 3, 2.2), turn=-12) + at(18, 18, solid(star(15), PINK, 3, 2.2)),
-    'flower': lambda: (stroke('M0 0V36', edge(LEAF), 3) + both(at(0, 34, solid(petal(26, 13), LEAF, 2, 2), turn=52))
-                       + at(0, -12, flower(23))),
+    'flower': lambda: at(0, 34, meadow_flower(), scale=1.12),
     'boat': _sailing_boat,
     'moon': lambda: moon(28) + solid(star(9, x=18, y=-10), SUN, 0, 1.6),
     'sun': lambda: sun(22),

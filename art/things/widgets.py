@@ -1,5 +1,6 @@
 """The look of the interface: candy buttons, stitched panels, cards, boards and bubbles. All are centred."""
 from art.kit.draw import *
+from art.things import nature
 
 DUSK = '#5a3a6a'
 
@@ -95,9 +96,7 @@ def ribbon(width=260, colour=ROSE, height=56):
 
 def smiling_star(radius=40, colour=SUN):
     """The game's mascot."""
-    eye = flat(oval(11, -1, 3.4, 4.6), INK) + flat(oval(10, -2.8, 1.3), WHITE) + glow(18, 8, 8, 6, BLUSH, .8)
-    face = both(eye) + solid('M-6 6Q0 8 6 6C5 15-5 15-6 6Z', '#e0566e', 0, 1.4) + gloss('M-9-18l5-10', 3)
-    return solid(star(radius, inner=.6), colour, radius * .14, min(3.2, radius / 9), at(0, 0, face, scale=radius / 40))
+    return at(0, 0, nature.smiling_star(colour), scale=radius / 80)
 
 
 def board(width=480, height=380, colour=LILAC):
