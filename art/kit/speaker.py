@@ -8,10 +8,11 @@ import numpy as np
 
 from art.kit.synth import RATE, count, faded
 
-# Left to itself, Festival runs through a comma that comes after a single word.
+# Left to itself, Festival runs through a comma that comes after a single word. It also speaks too fast for a child.
 SET_UP = """(voice_cmu_us_slt_arctic_hts)
 (Parameter.set 'Phrase_Method 'cart_tree)
-(set! phrase_cart_tree simple_phrase_cart_tree)"""
+(set! phrase_cart_tree simple_phrase_cart_tree)
+(set! hts_engine_params (append hts_engine_params '(("-r" 0.85))))"""
 
 
 class Speaker:
@@ -55,4 +56,11 @@ def _first_phrase(wave, segments):
     rows = [line.split() for line in segments.read_text().splitlines()[1:]]
     ends, phones = [float(row[0]) for row in rows], [row[2] for row in rows]
     start, end = max(ends[0] - .04, 0), ends[phones.index('pau', 1) - 1] + .07
-    return faded(np.frombuffer(raw, np.float32)[count(start):count(end)].astype(float), .015, .04)
+    return faded(_without_pops(np.frombuffer(raw, np.float32)[count(start):count(end)].astype(float)), .015, .04)
+
+
+def _without_pops(signal):
+    """The voice now and then bursts out on a single consonant; this ducks whatever stands far above the word."""
+    window = np.hanning(count(.012))
+    level = np.sqrt(np.convolve(signal ** 2, window / window.sum(), 'same'))
+    return signal / (1 + (level / (1.4 * np.percentile(level, 85))) ** 6) ** (1 / 6)

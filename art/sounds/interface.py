@@ -7,7 +7,7 @@ STARDUST = ('C7', 'D7', 'E7', 'G7', 'A7', 'C8')
 
 
 def tap():
-    return mix((0, bubble(520, .09)), (0, .5 * wooden_bar('G5', .12)))
+    return mix((0, bubble(520, .12)), (0, .25 * wooden_bar('G6', .06)))
 
 
 def push_button():

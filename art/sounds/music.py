@@ -51,24 +51,24 @@ def skip_along(score, start, chords, plucked=False):
         score.phrase(BASS, at, f'{bass} - -', 78)
         score.phrase(GUITAR, at, '. . {0} {0}'.format('+'.join(voicing)), 56)
         if plucked:
-            score.phrase(PIZZICATO, at, f'{voicing[0]} . {voicing[2]}', 54, octave=1)
+            score.phrase(PIZZICATO, at, f'{voicing[0]} . {voicing[2]}', 68, octave=1)
 
 
 def float_along(score, start, chords):
     for at, bass, (low, middle, high) in half_bars(start, chords):
         score.phrase(BASS, at, f'{bass} - - -', 70)
         score.phrase(STRINGS, at, f'{low}+{high} - - -', 44)
-        score.phrase(HARP, at, f'{low} {middle} {high} {middle}', 58, octave=1)
+        score.phrase(HARP, at, f'{low} {middle} {high} {middle}', 48, octave=1)
 
 
 def keep_time(score, start, backbeat):
-    score.note(DRUMS, start, 2, TRIANGLE, 44)
+    score.note(DRUMS, start, 2, TRIANGLE, 56)
     for quaver in range(VERSE):
-        score.note(DRUMS, start + quaver, 1, SHAKER, 30 if quaver % 2 else 42)
+        score.note(DRUMS, start + quaver, 1, SHAKER, 42 if quaver % 2 else 56)
         if backbeat and quaver % 2 == 0:
-            score.note(DRUMS, start + quaver, 1, backbeat if quaver % 4 else KICK, 48)
+            score.note(DRUMS, start + quaver, 1, backbeat if quaver % 4 else KICK, 60)
     for quaver, block in enumerate((HIGH_BLOCK, HIGH_BLOCK, LOW_BLOCK), VERSE - 3):
-        score.note(DRUMS, start + quaver, 1, block, 52)
+        score.note(DRUMS, start + quaver, 1, block, 66)
 
 
 def main_tune():
@@ -77,16 +77,16 @@ def main_tune():
     first, second, bridge, last = range(0, 4 * VERSE, VERSE)
 
     score.phrase(MARIMBA, first, QUESTION, 108)
-    score.phrase(GLOCKENSPIEL, first, QUESTION, 56)
+    score.phrase(GLOCKENSPIEL, first, QUESTION, 74)
     skip_along(score, first, QUESTION_CHORDS)
     keep_time(score, first, RIM)
 
-    score.phrase(FLUTE, second, ANSWER, 80)
+    score.phrase(FLUTE, second, ANSWER, 75)
     skip_along(score, second, ANSWER_CHORDS, plucked=True)
     keep_time(score, second, RIM)
 
     score.phrase(CLARINET, bridge, BRIDGE, 84)
-    score.phrase(GLOCKENSPIEL, bridge, TWINKLES, 66)
+    score.phrase(GLOCKENSPIEL, bridge, TWINKLES, 88)
     float_along(score, bridge, BRIDGE_CHORDS)
     keep_time(score, bridge, None)
 
@@ -102,7 +102,7 @@ def lullaby():
     score = Score(LULLABY_TEMPO, {MUSIC_BOX: .1, CELESTA: -.25})
     score.phrase(MUSIC_BOX, 0, LULLABY, 96)
     for bar, chord in enumerate(LULLABY_CHORDS.split()):
-        score.phrase(CELESTA, 6 * bar, ROCKING[chord], 58)
+        score.phrase(CELESTA, 6 * bar, ROCKING[chord], 66)
     return score.played()
 
 
@@ -110,7 +110,7 @@ def jingle():
     """A sweep of the harp, the first bar of the main tune, and a twinkle for each star."""
     score = Score(190, SEATS)
     for step, note in enumerate('C4 E4 G4 C5 E5 G5'.split()):
-        score.note(HARP, step / 3, 3, key_of(note), 80)
+        score.note(HARP, step / 3, 3, key_of(note), 62)
     for instrument, velocity in ((MARIMBA, 105), (FLUTE, 76)):
         score.phrase(instrument, 2, 'E5 G5 . G5 A5 B5 C6 - - -', velocity)
     score.phrase(PIZZICATO, 2, 'C3+E4 . G3+E4 . G3+F4 . C3+G3+E4 -', 84)

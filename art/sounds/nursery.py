@@ -37,7 +37,7 @@ def squeaky_toy():
 
 
 def small_claps():
-    return in_room(series(1 / 3, map(clap, (.5, .7, .55, .8, .6))), .15, .3)
+    return in_room(mix((.05, series(1 / 3, map(clap, (.5, .7, .55, .8, .6))))), .2, .6)
 
 
 def boing():
@@ -64,7 +64,7 @@ def assets():
     yield loop('ball_0', ball, 1, NORMAL)
     yield clip('Rattles', hanging_rattle, 1, SOFT)
     yield clip('effect_monkey_hint_1', squeaky_toy, 1, SOFT)
-    yield clip('Cleap', small_claps, 1.67)
+    yield clip('Cleap', small_claps, 1.67, SOFT)
     yield clip('jums', boing, .6)
     yield clip('Bee_2', mosquitoes, 2.53, HUSHED)
     yield clip('nightlight_switch', lamp_switch, .2, SOFT)

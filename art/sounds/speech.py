@@ -7,7 +7,8 @@ from art.kit.speaker import Speaker
 from art.words import ALPHABET, COLOURS, SHAPES
 
 CHEERS = ('So cute!', 'Wonderful!', 'Looking good!', 'How lovely!', 'Beautiful!')
-LEXICON = {'cyan': (('s ay', 1), ('ae n', 1)), 'yoyo': (('y ow', 1), ('y ow', 0))}
+LEXICON = {'cyan': (('s ay', 1), ('ae n', 1)), 'yoyo': (('y ow', 1), ('y ow', 0)),
+           'umbrella': (('ah m', 1), ('b r eh', 1), ('l ax', 0))}
 
 
 def letter(name):
@@ -15,14 +16,14 @@ def letter(name):
 
 
 def word(name):
-    return f'{name.replace("-", "")}.'
+    return f'{name.replace("-", "")}, say it with me.'
 
 
 # File name, texts and the time that each has.
 FAMILIES = (('alphabet', [letter(name) for name in ascii_uppercase], 1),
             ('Object', [word(name) for name in ALPHABET], 1.2),
-            ('Color', [word(name) for name in COLOURS], 1),
-            ('Shape', [word(name) for name in SHAPES], 1),
+            ('Color', [word(name) for name in COLOURS], 1.2),
+            ('Shape', [word(name) for name in SHAPES], 1.2),
             ('Char_dressup', CHEERS, 1.28))
 
 

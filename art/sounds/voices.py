@@ -1,8 +1,8 @@
 """The twins. The girl's voice lies a little above the boy's."""
 import numpy as np
 
-from art.kit.mastering import HUSHED, NORMAL, SOFT, clip, loop
 from art.kit.foley import grains
+from art.kit.mastering import HUSHED, SOFT, clip, loop
 from art.kit.synth import in_room, mix, series, swelling, wobble
 from art.kit.voice import exhale, say
 
@@ -130,9 +130,9 @@ CALLS = (('Happy2', giggle, 1.33), ('Happy3', squeal, 1.33), ('Happy4', gurgle, 
 
 def assets():
     for name, call, seconds in CALLS:
-        yield clip(name, lambda call=call: in_room(call(), .15, .12), seconds, NORMAL)
+        yield clip(name, lambda call=call: in_room(call(), .15, .12), seconds)
     yield clip('yawn', yawn, 2.16, SOFT)
     yield loop('BabyCry', newborns, 5.4)
     yield loop('Toy_Hungry2', hungry, 3.4)
     yield loop('Baby Shivring', shiver, 3.2)
-    yield loop('BabySleep', sleeping, 5.28, HUSHED - 4)
+    yield loop('BabySleep', sleeping, 5.28, HUSHED)
