@@ -8,7 +8,7 @@ from art.words import ALPHABET, COLOURS, SHAPES
 
 CHEERS = ('So cute!', 'Wonderful!', 'Looking good!', 'How lovely!', 'Beautiful!')
 LEXICON = {'cyan': (('s ay', 1), ('ae n', 1)), 'yoyo': (('y ow', 1), ('y ow', 0)),
-           'umbrella': (('ah m', 1), ('b r eh', 1), ('l ax', 0))}
+           'umbrella': (('ah m b', 0), ('r eh', 1), ('l ax', 0))}  # Split before the b, it pops.
 
 
 def letter(name):
