@@ -8,7 +8,7 @@ from art.things.playthings import beater, drum, play_ball, rattle, xylophone
 
 PORRIDGE, CRUMB = '#f6d488', '#b9773f'
 SMEARS = ((-38, 70, 15), (36, 78, 14), (-8, 95, 11), (66, 54, 12), (-70, 56, 11))
-HANDS_IN_BED = (100, 84)
+HANDS_IN_BED = (104, 92)
 
 
 def bib():
@@ -38,7 +38,7 @@ def snore():
 
 def chill():
     shivers = stroke('M132 40l9 9l-9 9l9 9l-9 9M150 48l7 7l-7 7l7 7', '#6fb8ee', 4)
-    return both(shivers) + glow(0, 46, 20, 14, '#6fb8ee', .7)
+    return both(shivers) + glow(0, -26, 80, 20, '#6fb8ee', .4)
 
 
 def clap_sparks():
@@ -105,11 +105,11 @@ def shake_rattle(act):
 
 def play_xylophone(act):
     """Played three times in a row, so it ends as it starts, mallets raised."""
-    up = 112, 50, -70
+    up = 124, 32, -52
     _show_toy(act, 'xylophone')
     act.keys.look('Held_Right', (0, 'beater')).look('Held_Left', (0, 'beater'))
-    act.hand('Left', (0, *up), (.15, 86, 84, -146), (.3, 84, 48, -80), (.42, 66, 88, -134), (.65, *up), (1, *up))
-    act.hand('Right', (0, *up), (.42, *up), (.6, 66, 88, -134), (.72, 84, 48, -80), (.84, 86, 84, -146), (1, *up))
+    act.hand('Left', (0, *up), (.15, 86, 84, -146), (.3, 108, 72, -84), (.42, 66, 88, -134), (.65, *up), (1, *up))
+    act.hand('Right', (0, *up), (.42, *up), (.6, 66, 88, -134), (.72, 108, 72, -84), (.84, 86, 84, -146), (1, *up))
     act.mood((0, 'busy'), (.55, 'giggling'))
     act.glance((0, 0, 5), (.25, -5, 6), (.75, 5, 4), (1, 0, 5))
     act.tilt('head', (.25, -4), (.75, 4))
@@ -187,7 +187,7 @@ def lie(act):
 def lie_awake(act):
     act.mood((0, 'calm'))
     act.breathe()
-    act.hands(*_throughout(act, HANDS_IN_BED), (act.length / 2, 106, 78))
+    act.hands(*_throughout(act, HANDS_IN_BED), (act.length / 2, 110, 88))
     act.tilt('head', (.7, 3), (1.8, -2))
 
 
@@ -226,7 +226,7 @@ def sleep(act):
 
 
 def assets():
-    rig = BabyRig('Food_View', neck=215, hands=(120, 66), legs=-56, foot=20)
+    rig = BabyRig('Food_View', neck=215, hands=(122, 75), legs=-56, foot=20)
     rig.slot('Shadow', 'root', shadow(0, -48, 150, 34))
     rig.pair('Leg', 'leg', body.leg())
     rig.add_trunk()

@@ -26,7 +26,7 @@ MOODS = {
     'crying': ('weeping', None, 'cry'),
     'cold': ('tight', 'worried', 'chatter'),
     'drinking': ('shut', 'calm', 'suck'),
-    'drowsy': ('half', 'calm', 'smile'),
+    'drowsy': ('half', 'high', 'suck'),
     'yawning': ('shut', 'high', 'yawn'),
     'asleep': ('shut', 'calm', 'smile'),
 }

@@ -23,7 +23,7 @@ def arm_angles(x, y):
     heading = math.degrees(math.atan2(-dx, dy))
     swing = math.degrees(math.acos((upper ** 2 + reach ** 2 - lower ** 2) / (2 * upper * reach)))
     bend = 180 - math.degrees(math.acos((upper ** 2 + lower ** 2 - reach ** 2) / (2 * upper * lower)))
-    return (heading + swing, -bend) if heading < -45 else (heading - swing, bend)
+    return (heading + swing, -bend) if heading < -78 else (heading - swing, bend)
 
 
 class BabyRig(Rig):
