@@ -57,7 +57,8 @@ def splash(act):
     for side in SIDES:
         for time in slaps:
             act.keys.look(f'Spray_{side}', (time, 'Spray'), (time + .45, None))
-            act.keys.move(f'spray_{side}', (time, 0, 0, EASE_OUT), (time + .28, 18, -70, EASE_IN), (time + .45, 28, -40))
+            act.keys.move(f'spray_{side}', (time, 0, 0, EASE_OUT), (time + .28, 18, -70, EASE_IN),
+                          (time + .45, 28, -40))
             act.keys.scale(f'spray_{side}', (time, .4, .4, EASE_OUT), (time + .45, 1.2, 1.2))
 
 

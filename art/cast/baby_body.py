@@ -53,8 +53,8 @@ def forearm(hand='open'):
 
 
 def leg():
-    return solid('M-24-4C-26-30 28-32 28-2C30 20 23 30 22 40C22 56 18 66 14 76H-14C-20 62-21 52-19 40C-24 28-24 12-24-4Z',
-                 SKIN, 6, inside=stroke('M-19 40q9 5 18 3', CREASE, 2))
+    outline = 'M-24-4C-26-30 28-32 28-2C30 20 23 30 22 40C22 56 18 66 14 76H-14C-20 62-21 52-19 40C-24 28-24 12-24-4Z'
+    return solid(outline, SKIN, 6, inside=stroke('M-19 40q9 5 18 3', CREASE, 2))
 
 
 def sole():
@@ -66,7 +66,7 @@ def sole():
 
 
 def sitting_baby(girl, mood='happy'):
-    """A whole twin, about 290 x 385, about its centre."""
+    """A whole twin, about 320 x 410, about its centre."""
     arm_turn, elbow = -48, polar(UPPER_ARM, 132, *SHOULDER)
     limbs = at(*HIP, leg(), turn=-58) + at(*SHOULDER, upper_arm(), turn=arm_turn)
     foot = at(*polar(SHIN, 122, *HIP), sole(), turn=24)

@@ -13,8 +13,8 @@ LOTION_SPOTS = (('trunk', -35, 46), ('skull', 1, -33), ('trunk', 38, 49), ('grip
 
 def fever():
     hot = '#ff3b45'
-    return clipped(SKULL, glow(0, -42, 100, 44, hot, .55), both(glow(68, 58, 44, 34, hot, .6)), glow(0, 46, 22, 16, hot, .6),
-                   both(stroke('M58 66l5-10M69 68l5-10M80 66l5-10', '#e0404c', 2.2, .7)))
+    return clipped(SKULL, glow(0, -42, 100, 44, hot, .55), both(glow(68, 58, 44, 34, hot, .6)),
+                   glow(0, 46, 22, 16, hot, .6), both(stroke('M58 66l5-10M69 68l5-10M80 66l5-10', '#e0404c', 2.2, .7)))
 
 
 def nose_bubble():
@@ -94,7 +94,7 @@ def assets():
     rig.add_skull()
     rig.slot('ice_red', 'skull', fever())
     rig.add_features()
-    rig.bone('bubble', 'features', (6, 51))
+    rig.bone('bubble', 'features', (7, 50), -18)
     rig.slot('bubble', 'bubble', nose_bubble())
     rig.bone('pacifier', 'features', (0, MOUTH_Y + 7))
     for n in range(1, 11):

@@ -13,7 +13,8 @@ HANDS_IN_BED = (104, 92)
 
 def bib():
     outline = 'M-40 0C-58 30-48 78 0 78C48 78 58 30 40 0Z'
-    cherries = (stroke('M-9 50Q-4 38 4 32Q6 42 9 52', edge(GREEN), 2.4) + at(4, 33, solid(petal(16, 9), GREEN, 1, 1.6), turn=75)
+    cherries = (stroke('M-9 50Q-4 38 4 32Q6 42 9 52', edge(GREEN), 2.4)
+                + at(4, 33, solid(petal(16, 9), GREEN, 1, 1.6), turn=75)
                 + ball(-10, 55, 8, RED, 2) + ball(10, 57, 8, RED, 2))
     return (stroke(outline, edge(SUN), 15, dash=(.1, 11)) + stroke(outline, SUN, 11, dash=(.1, 11))
             + solid(outline, CREAM, 5, 2.4, body.chin_shade()) + cherries)
@@ -24,8 +25,9 @@ def crumbs(*spots):
 
 
 def smear(x, y, r):
-    splat = smooth(polar(r * reach, 45 * k + x) for k, reach in enumerate((1, .6, 1.1, .7, .9, .55, 1.15, .7)))
-    return at(x, y, at(0, 0, solid(splat, PORRIDGE, 2, 1.6), scale=(1.2, .85)), crumbs((-3, 0, 3.6), (r, -r * .8, 2.8)))
+    splat = [oval(0, 0, r * .8, r * .6), oval(r * .7, r * .25, r * .45), oval(-r * .75, -r * .2, r * .36)]
+    return at(x, y, solid(splat, PORRIDGE, 2, 1.4), crumbs((6, 3, 3.2), (r, -r * .8, 2.8), (-r, r * .7, 2.4)),
+              turn=x * 2)
 
 
 def question_mark():
@@ -42,7 +44,7 @@ def chill():
 
 
 def clap_sparks():
-    return group(at(0, 0, tube('M0-34V-46', SUN, 4, 1.8), turn=turn) for turn in (-50, 0, 50, 130, 180, 230))
+    return group(at(0, 0, tube('M0-34V-46', SUN, 4, 1.8), turn=turn) for turn in (-58, 58, 140, 180, 220))
 
 
 def gripped(art):
@@ -154,7 +156,7 @@ def think(act):
 
 
 def clap(act):
-    keys = act.beats(4, (72, 62), (12, 46), start=.2, end=1.42)
+    keys = act.beats(4, (72, 62), (19, 44), start=.2, end=1.42)
     act.hands(*keys)
     for time, *_ in keys[1::2]:
         act.keys.look('Sparks', (time - .03, 'Sparks'), (time + .08, None))
@@ -237,7 +239,7 @@ def assets():
     rig.add_features()
     for n, spot in enumerate(SMEARS, 1):
         rig.slot(f'Dirt_{n}', 'features', smear(*spot))
-    rig.slot('Dirt_6', 'features', crumbs((27, 61, 2.2), (20, 92, 2)))
+    rig.slot('Dirt_6', 'features', crumbs((27, 61, 2), (20, 92, 1.8)))
     rig.slot('Chill', 'skull', chill(), empty=True)
     rig.add_bottle()
     rig.bone('toy', 'trunk', (0, 136))

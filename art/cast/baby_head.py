@@ -44,7 +44,8 @@ def skull():
 
 
 def nose():
-    return glow(0, 46, 14, 10, '#ff9c8a', .7) + stroke('M-7 50q7 6 14 0', CREASE, 2.6) + flat(oval(-2, 43, 3, 2), WHITE, .7)
+    tip = glow(0, 46, 14, 10, '#ff9c8a', .7) + flat(oval(-2, 43, 3, 2), WHITE, .7)
+    return tip + stroke('M-7 50q7 6 14 0', CREASE, 2.6)
 
 
 def fringe(girl):
@@ -120,7 +121,8 @@ def eye(girl, look, side):
     if look in ('sad', 'weeping'):
         art += _brow(girl, 'worried')
     if look == 'weeping':
-        art += solid('M12 12C10 30 16 40 20 48C26 58 40 50 34 38C30 30 26 22 24 14Z', '#a8e0ff', 2, 2, gloss('M18 24l4 12', 3))
+        art += solid('M12 12C10 30 16 40 20 48C26 58 40 50 34 38C30 30 26 22 24 14Z', '#a8e0ff', 2, 2,
+                     gloss('M18 24l4 12', 3))
     return at(EYE_X * side, EYE_Y, art, scale=(side, 1))
 
 
@@ -150,8 +152,8 @@ def _open_mouth(outline, tongue_y, tooth_y=None):
     return solid(outline, GUM, 0, 2.4, flat(oval(0, tongue_y, 14, 10), TONGUE) + tooth)
 
 
-def _lips(line, creases=''):
-    return glow(0, 7, 13, 7, BLUSH, .7) + stroke(line, '#b8505c', 3.2) + (stroke(creases, CREASE, 2.4) if creases else '')
+def _lips(line, creases):
+    return glow(0, 7, 13, 7, BLUSH, .7) + stroke(line, '#b8505c', 3.2) + stroke(creases, CREASE, 2.4)
 
 
 def mouths():
@@ -166,7 +168,7 @@ def mouths():
         'yawn': _open_mouth(oval(0, 6, 16, 19), 23),
         'suck': solid(oval(0, 1, 12, 9), TONGUE, 2, 2.2, flat(oval(0, 1, 6, 4), GUM)),
         'chew': _lips('M-12 1q6-5 12 0t12 0', 'M-20-8q-7 9 0 17M20-8q7 9 0 17'),
-        'lick': solid('M0 3C4 19 22 13 15-2Z', TONGUE, 2, 2.2) + _lips('M-17-3Q0 11 18-4'),
+        'lick': solid('M0 3C4 19 22 13 15-2Z', TONGUE, 2, 2.2) + _lips('M-17-3Q0 11 18-4', 'M-21-1l5-5'),
         'hmm': _lips('M-9 4Q2 0 12-2', 'M14-6l3 7'),
         'pout': _lips('M-14 7Q0-8 14 7', 'M-6 13q6 3 12 0'),
         'cry': _open_mouth('M-24 14C-26-20 26-20 24 14C22 24 10 17 0 17S-22 24-24 14Z', 18, -15),

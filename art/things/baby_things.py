@@ -61,7 +61,7 @@ def _rainbow(r):
 def _shields():
     """For each pacifier: the outline of its shield, its colour, that of its ring, and what is on its button."""
     bean = 'M0-19C20-32 44-24 44 0C44 24 20 30 0 23C-20 30-44 24-44 0C-44-24-20-32 0-19Z'
-    wings = [oval(x, y, r) for side in (-1, 1) for x, y, r in ((side * 24, -9, 20), (side * 19, 14, 15))] + [oval(0, 2, 20)]
+    wings = [oval(0, 2, 20), oval(-24, -9, 20), oval(24, -9, 20), oval(-19, 14, 15), oval(19, 14, 15)]
     sweet = [oval(0, 2, 30, 26), polygon([(0, 2), (46, -20), (46, 24)], 7), polygon([(0, 2), (-46, -20), (-46, 24)], 7)]
     ears = [oval(0, 2, 38, 26), oval(-28, -19, 12), oval(28, -19, 12)]
     return (
@@ -81,10 +81,12 @@ def _shields():
 def pacifier(n=1, teat=True):
     """Number 1 to 10, about 92 x 112, its shield on the origin. In a mouth, no teat shows."""
     outline, colour, ring_colour, emblem = _shields()[n - 1]
-    rubber = solid('M-9-14C-8-28-17-32-16-43C-14-60 14-60 16-43C17-32 8-28 9-14Z', RUBBER, 4, 2.8, gloss('M-8-42q1-7 7-8', 3))
+    rubber = solid('M-9-14C-8-28-17-32-16-43C-14-60 14-60 16-43C17-32 8-28 9-14Z', RUBBER, 4, 2.8,
+                   gloss('M-8-42q1-7 7-8', 3))
     vents = both(flat(oval(26, 0, 3.4, 5), edge(colour), .55))
     return ((rubber if teat else '') + solid(outline, colour, 5, 2.6, vents + gloss('M-33-8q4-8 12-9', 3.5))
-            + solid(ring(0, 31, 22, 22, 9), ring_colour, 2, 2.6) + solid(oval(0, 2, 16), CREAM, 3, 2.4) + at(0, 2, emblem))
+            + solid(ring(0, 31, 22, 22, 9), ring_colour, 2, 2.6)
+            + solid(oval(0, 2, 16), CREAM, 3, 2.4) + at(0, 2, emblem))
 
 
 def _diaper(colour, trim, pattern='', badge=''):

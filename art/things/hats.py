@@ -31,7 +31,8 @@ def baseball_cap():
 
 def dinosaur_hood():
     spikes = group(at(0, -30, at(0, -118, solid(regular(3, 22, 6), ORANGE, 3)), turn=turn) for turn in (-22, 0, 22))
-    teeth = group(at(x, -57 + x * x / 640, solid('M-10 0H10L0 17Z', WHITE, 2, 2.2), turn=x / 7) for x in range(-75, 76, 30))
+    teeth = group(at(x, -57 + x * x / 640, solid('M-10 0H10L0 17Z', WHITE, 2, 2.2), turn=x / 7)
+                  for x in range(-75, 76, 30))
     eye = solid(oval(52, -116, 20), WHITE, 3) + flat(oval(49, -114, 10), INK) + flat(oval(46, -118, 3.5), WHITE)
     return (spikes + teeth + solid(DOME, GREEN, 9, inside=dots(tone(GREEN, -.2), 5, 34, .6))
             + both(eye, flat(oval(13, -80, 4, 5), edge(GREEN))))
@@ -41,7 +42,8 @@ def top_hat():
     crown = solid('M-62-86L-74-178Q0-200 74-178L62-86Q0-66-62-86Z', PURPLE, 10,
                   inside=stroke('M-70-102Q0-82 70-102', SUN, 24) + gloss('M-54-164l5 36'))
     brim = solid('M-120-84C-100-104 100-104 120-84C124-50 60-54 0-54S-124-50-120-84Z', PURPLE, 6)
-    return at(0, 0, brim, crown, solid(oval(0, -180, 74, 14), LILAC, 2), at(44, -98, _blossom(WHITE), scale=.8), turn=-4)
+    return at(0, 0, brim, crown, solid(oval(0, -180, 74, 14), LILAC, 2),
+              at(44, -98, _blossom(WHITE), scale=.8), turn=-4)
 
 
 def bobble_hat():
@@ -59,9 +61,11 @@ def crown():
 
 
 def flower_wreath():
-    leaves = group(at(0, 34, at(0, -124, solid(petal(34, 20), GREEN, 2, 2.2)), turn=turn) for turn in range(-50, 51, 20))
+    leaves = group(at(0, 34, at(0, -124, solid(petal(34, 20), GREEN, 2, 2.2)), turn=turn)
+                   for turn in range(-50, 51, 20))
+    colours = LILAC, LILAC, WHITE, WHITE, BLUE, BLUE, PINK
     flowers = group(at(*polar(120, turn, 0, 34), _blossom(colour), turn=turn)
-                    for turn, colour in zip((-60, 60, -40, 40, -20, 20, 0), (LILAC, LILAC, WHITE, WHITE, BLUE, BLUE, PINK)))
+                    for turn, colour in zip((-60, 60, -40, 40, -20, 20, 0), colours))
     return leaves + flowers
 
 
@@ -71,7 +75,8 @@ def sun_hat_brim():
 
 
 def sun_hat():
-    top = solid('M-84-84C-88-176 88-176 84-84Z', STRAW, 8, inside=checks('#e8bd70', 5, .3) + stroke('M-90-94Q0-124 90-94', RED, 22))
+    top = solid('M-84-84C-88-176 88-176 84-84Z', STRAW, 8,
+                inside=checks('#e8bd70', 5, .3) + stroke('M-90-94Q0-124 90-94', RED, 22))
     front = solid('M-162-44C-140-112 140-112 162-44C110-78-110-78-162-44Z', STRAW, 4,
                   inside=stroke('M-140-62C-90-90 90-90 140-62', '#e8bd70', 2, dash=(7, 5)))
     return top + front + at(62, -104, _blossom(WHITE)) + at(30, -108, _blossom(PINK), scale=.7)
@@ -84,15 +89,18 @@ def bunny_hood_back():
 
 
 def bunny_hood():
-    outline = 'M-126 40C-152-60-90-134 0-134C90-134 152-60 126 40Q112 48 104 34C108-34 70-64 0-64S-108-34-104 34Q-112 48-126 40Z'
+    outline = ('M-126 40C-152-60-90-134 0-134C90-134 152-60 126 40Q112 48 104 34'
+               'C108-34 70-64 0-64S-108-34-104 34Q-112 48-126 40Z')
     face = (both(flat(oval(30, -102, 5, 6.5), INK), glow(50, -88, 15, 9, BLUSH, .7)) + flat(heart(7, 0, -94), ROSE)
             + stroke('M-11-83q6 6 11-3q5 9 11 3', INK, 2.2))
-    return solid(outline, WHITE, 7, inside=face) + both(tube('M116 42q4 18-2 32', PINK, 4, 2), ball(114, 82, 11, PINK, 2.4))
+    ties = both(tube('M116 42q4 18-2 32', PINK, 4, 2), ball(114, 82, 11, PINK, 2.4))
+    return solid(outline, WHITE, 7, inside=face) + ties
 
 
 def beret():
     outline = 'M-98-52C-150-74-110-142-6-142C84-142 140-100 100-62Q0-90-98-52Z'
-    return (tube('M-8-140q0-14 10-18', TEAL, 7) + solid(outline, TEAL, 10, inside=dots(WHITE, 5, 32) + gloss('M-96-96q12-20 38-28'))
+    return (tube('M-8-140q0-14 10-18', TEAL, 7)
+            + solid(outline, TEAL, 10, inside=dots(WHITE, 5, 32) + gloss('M-96-96q12-20 38-28'))
             + tube('M-98-52Q0-92 100-60', WHITE, 11) + at(76, -76, bow(), scale=.8, turn=16))
 
 

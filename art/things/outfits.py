@@ -1,4 +1,4 @@
-"""The dress-up outfits, drawn from the wearer's neck. Each covers vest and diaper, and leaves the chest for a sticker."""
+"""The dress-up outfits, drawn from the wearer's neck. Each covers the vest and has room for a sticker."""
 from art.cast.baby_head import bow
 from art.kit.draw import *
 
@@ -52,7 +52,7 @@ def dungarees():
     denim = '#6fa8e8'
     outline = ('M-36 36H36C38 70 50 84 72 88C77 108 76 132 70 154Q40 164 10 158L0 150L-10 158Q-40 164-70 154'
                'C-76 132-77 108-70 88C-50 84-38 70-36 36Z')
-    seams = stroke('M-30 43H30M0 108V146', WHITE, 2, .9, (4, 5)) + both(stroke('M46 96Q48 120 72 120', WHITE, 2, .9, (4, 5)))
+    seams = stroke('M-30 43H30M0 108V146M46 96Q48 120 72 120M-46 96Q-48 120-72 120', WHITE, 2, .9, (4, 5))
     patch = at(-36, 130, solid(slab(22, 20, 4), SUN, 2, 2, checks(RED, 5)), turn=-12)
     lines = stripes(WHITE, 7, turn=90, opacity=.9)
     return (_sleeves(RED, WHITE, lines) + solid(SHIRT, RED, 7, inside=lines)
@@ -64,7 +64,8 @@ def dinosaur_suit():
     spikes = group(at(x, y, solid(regular(3, 13, 4), ORANGE, 2, 2.2), turn=turn)
                    for x, y, turn in ((86, 124, -10), (104, 112, -35)))
     tail = solid('M60 118C84 138 106 128 120 104C128 140 100 166 60 152Z', GREEN, 5)
-    tummy = solid(oval(0, 82, 42, 54), '#fff0a8', 4, 2.4, stroke('M-44 96q44 10 88 0M-44 114q44 10 88 0', '#ecd070', 2.4))
+    tummy = solid(oval(0, 82, 42, 54), '#fff0a8', 4, 2.4,
+                  stroke('M-44 96q44 10 88 0M-44 114q44 10 88 0', '#ecd070', 2.4))
     spots = dots(tone(GREEN, -.2), 5, 27)
     return (spikes + tail + _sleeves(GREEN, ORANGE, spots) + solid(ROMPER, GREEN, 8, inside=spots + _cuffs(ORANGE))
             + tummy)
@@ -109,12 +110,13 @@ def ladybird_dress():
     spots = group(flat(oval(x, y, r), INK) for x, y, r in ((30, 120, 10), (64, 108, 8), (76, 136, 9), (44, 146, 7)))
     dark = '#5d4a66'
     return (_hem(dark) + _puffs(RED, dark) + solid(SHIRT, dark, 7, inside=dots(WHITE, 2.6, 18))
-            + solid(SKIRT, RED, 8, inside=both(spots) + flat('M0 86L12 170H-12Z', dark) + gloss('M-72 100q-10 12-14 24', 4))
+            + solid(SKIRT, RED, 8, inside=both(spots) + flat('M0 86L12 170H-12Z', dark))
             + _collar(WHITE) + _sash(WHITE))
 
 
 def fairy_tutu():
-    wings = group(at(44, 62, solid(petal(length, width), WATER, 4, 2.4, stroke(f'M0 0V{20 - length}', WHITE, 3)), turn=turn)
+    wings = group(at(44, 62, solid(petal(length, width), WATER, 4, 2.4, stroke(f'M0 0V{20 - length}', WHITE, 3)),
+                     turn=turn)
                   for length, width, turn in ((86, 50, 108), (116, 68, 62)))
     petals = group(at(k * 15, 84, solid(petal(80, 48), colour, 4, 2.4), turn=180 - k * 13)
                    for k, colour in ((-3, MINT), (3, MINT), (-2, PINK), (2, PINK), (-1, MINT), (1, MINT), (0, PINK)))

@@ -23,7 +23,8 @@ def drum(sticks=True):
 
 def rattle():
     """About 76 x 140, upright; it is held at y 26."""
-    face = (both(flat(oval(12, -36, 3.4, 4.4), INK), glow(21, -26, 9, 6, BLUSH, .8)) + stroke('M-6-27q6 7 12 0', INK, 2.4))
+    face = (both(flat(oval(12, -36, 3.4, 4.4), INK), glow(21, -26, 9, 6, BLUSH, .8))
+            + stroke('M-6-27q6 7 12 0', INK, 2.4))
     bands = stroke('M-40-66Q0-50 40-66M-40-8Q0-2 40-8', PINK, 17) + stroke('M-30-62Q0-52 30-62', WHITE, 4, 1, (.1, 11))
     ribbon = both(solid('M0 6C8-8 26-4 24 8C24 22 8 18 0 6Z', LILAC, 3, 2.4)) + ball(0, 6, 6, PURPLE, 2)
     return (solid(ring(0, 52, 18, 18, 9), BLUE, 2, 2.8)

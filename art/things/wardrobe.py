@@ -25,8 +25,8 @@ def goggles(n=1):
         (heart(43, 0, 3), heart(33, 0, 2), ROSE, PINK),
         (star(47, inner=.7), star(36, inner=.72), SUN, ORANGE),
         (scallop(36, 35, 10), oval(0, 0, 28), MINT, LILAC),
-        ('M-38-26Q4-36 44-30C46 14 34 32 2 32C-26 32-38 12-38-26Z', 'M-30-19Q4-27 36-23C36 10 28 25 2 25C-20 25-29 10-30-19Z',
-         RED, NAVY),
+        ('M-38-26Q4-36 44-30C46 14 34 32 2 32C-26 32-38 12-38-26Z',
+         'M-30-19Q4-27 36-23C36 10 28 25 2 25C-20 25-29 10-30-19Z', RED, NAVY),
     )[n - 1]
     pane = flat(lens, tint, .36) + clipped(lens, stroke('M-34 6L6-34M-26 16L18-28', WHITE, 5, .4))
     frame = pierced(lens, solid(rim, colour, 2, 2.6)) + stroke(lens, edge(colour), 2.2)
