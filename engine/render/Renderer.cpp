@@ -1,0 +1,224 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexel, kColour };
+
+constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position, texel;
+    attribute vec4 colour;
+    varying vec2 at;
+    varying vec4 tint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); at = texel; tint = colour; })";
+
+// Medium precision can't tell the texels of a large atlas apart.
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform highp sampler2D picture;
+    varying vec2 at;
+    varying vec4 tint;
+    void main() { gl_FragColor = texture2D(picture, at) * tint; })";
+
+GLuint buildProgram()
+{
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexel, "texel");
+    glBindAttribLocation(program, kColour, "colour");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("No working OpenGL ES 2 (the shaders don't compile): update the graphics driver.");
+    return program;
+}
+
+GLenum glFactor(BlendFactor factor)
+{
+    return factor == BlendFactor::Zero ? GL_ZERO : factor == BlendFactor::One ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+}
+
+Pixel premultiplied(const Paint& paint)
+{
+    const auto share = [&](uint8_t value) { return static_cast<uint8_t>(value * std::min(paint.opacity, 1.f) + .5f); };
+    return {share(paint.tint.red), share(paint.tint.green), share(paint.tint.blue), share(255)};
+}
+
+}  // namespace
+
+Renderer::Renderer() : program(buildProgram())
+{
+    glUseProgram(program);
+    for (GLuint attribute : {kPosition, kTexel, kColour})
+        glEnableVertexAttribArray(attribute);
+    glDisable(GL_DITHER);
+
+    Image dot(1, 1);
+    dot.at(0, 0) = {255, 255, 255, 255};
+    white = std::make_shared<Texture>(dot);
+}
+
+Renderer::~Renderer()
+{
+    glDeleteProgram(program);
+}
+
+void Renderer::drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& drawing)
+{
+    drawOn({0, frame, designSize, Rect::of(designSize)}, [&] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawing();
+    });
+}
+
+void Renderer::drawOnTexture(Texture& texture, const Drawing& drawing)
+{
+    flush();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.stored().id, 0);
+    const Rect whole = Rect::of(texture.size());
+    drawOn({framebuffer, whole, texture.size(), whole}, drawing);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+void Renderer::clip(const Rect& box, const Drawing& drawing)
+{
+    Target clipped = target;
+    clipped.visible = target.visible.overlap(box);
+    if (clipped.visible.hasArea())
+        drawOn(clipped, drawing);
+}
+
+void Renderer::drawOn(const Target& next, const Drawing& drawing)
+{
+    flush();
+    const Target previous = std::exchange(target, next);
+    bindTarget();
+    drawing();
+    flush();
+    target = previous;
+    bindTarget();
+}
+
+// Textures keep their top row first, like picture files, so everything is drawn into them upside down.
+void Renderer::bindTarget() const
+{
+    const Rect& port = target.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(port.x, port.y, port.width, port.height);
+    if (target.visible == Rect::of(target.size)) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Scale pixelsPerUnit{port.width / target.size.x, port.height / target.size.y};
+    const Rect box = Transform::placing({port.x, port.y}, 0, pixelsPerUnit)(target.visible);
+    const float bottom = target.framebuffer ? port.height - box.top() : box.y;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(std::lround(box.x), std::lround(bottom), std::lround(box.width), std::lround(box.height));
+}
+
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& transform,
+                    const Paint& paint)
+{
+    if (paint.opacity <= 0 || !transform(part).overlap(target.visible).hasArea())
+        return;
+    const Texture::Stored& stored = texture->stored();
+    const Rect quad = part.overlap(stored.area);
+    if (!quad.hasArea())
+        return;
+
+    const Blend blend = stored.opaque && paint.opacity >= 1 && paint.blend == Blend{} ? kReplace : paint.blend;
+    if (texture != batchTexture || blend != batchBlend) {
+        flush();
+        batchTexture = texture;
+        batchBlend = blend;
+    }
+
+    const float upwards = target.framebuffer ? -1 : 1;
+    const Transform toDevice =
+        Transform::placing({-1, -upwards}, 0, {2 / target.size.x, 2 * upwards / target.size.y}) * transform;
+    const Pixel colour = premultiplied(paint);
+    const auto corner = [&](float x, float y) {
+        const Rect& area = stored.area;
+        return Vertex{toDevice(Vec2{x, y}), {(x - area.x) / area.width, (area.top() - y) / area.height}, colour};
+    };
+    const Vertex a = corner(quad.x, quad.y), b = corner(quad.right(), quad.y);
+    const Vertex c = corner(quad.right(), quad.top()), d = corner(quad.x, quad.top());
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+}
+
+void Renderer::fill(const Rect& box, const Paint& paint)
+{
+    draw(white, {0, 0, 1, 1}, Transform::placing({box.x, box.y}, 0, {box.width, box.height}), paint);
+}
+
+void Renderer::clear()
+{
+    flush();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::command(const std::function<void()>& function)
+{
+    flush();
+    function();
+}
+
+Image Renderer::readPixels(int x, int y, int width, int height) const
+{
+    Image image(width, height);
+    const Rect& port = target.viewport;
+    const float bottom = target.framebuffer ? port.height - y - height : port.y + y;
+    glReadPixels(port.x + x, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (!target.framebuffer)
+        for (int row = 0; row < height / 2; ++row)
+            std::swap_ranges(&image.at(0, row), &image.at(0, row) + width, &image.at(0, height - 1 - row));
+    return image;
+}
+
+void Renderer::flush()
+{
+    if (vertices.empty())
+        return;
+    if (batchBlend == kReplace)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+    glBlendFunc(glFactor(batchBlend.source), glFactor(batchBlend.destination));
+    glBindTexture(GL_TEXTURE_2D, batchTexture->stored().id);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+
+    ++batches;
+    vertices.clear();
+    batchTexture.reset();
+}
+
+}  // namespace engine

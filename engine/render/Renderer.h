@@ -1,0 +1,90 @@
+// The one sprite renderer. It gathers quads while their texture and blending stay the same and draws them at once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class BlendFactor { Zero, One, OneMinusSourceAlpha };
+
+/// Colours are premultiplied, so the default lays a picture over what is there.
+struct Blend {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    bool operator==(const Blend&) const = default;
+};
+
+struct Paint {
+    Colour tint{};
+    float opacity = 1;
+    Blend blend{};
+};
+
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Clears the window, then runs `drawing` with `designSize` stretched over `frame`, a box of the window's pixels.
+    void drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& drawing);
+
+    /// Runs `drawing` into the texture, one pixel to the unit from the bottom left corner.
+    void drawOnTexture(Texture& texture, const Drawing& drawing);
+
+    // The rest is for use within a drawing.
+
+    /// Draws `part` of the texture, which is measured in the space that `transform` maps from.
+    void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& transform, const Paint& paint);
+    void fill(const Rect& box, const Paint& paint);
+    void clear();
+
+    /// Runs `drawing` with nothing showing outside the box.
+    void clip(const Rect& box, const Drawing& drawing);
+
+    /// A custom command: runs once everything before it has been drawn.
+    void command(const std::function<void()>& function);
+
+    /// Pixels of the target, measured from its bottom left corner. Call it from a command.
+    Image readPixels(int x, int y, int width, int height) const;
+
+    /// How many batches have been drawn so far.
+    size_t drawCalls() const { return batches; }
+
+private:
+    struct Vertex {
+        Vec2 position, texel;
+        Pixel colour;
+    };
+
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;
+        Vec2 size;
+        Rect visible;
+    };
+
+    void drawOn(const Target& next, const Drawing& drawing);
+    void bindTarget() const;
+    void flush();
+
+    unsigned program;
+    std::shared_ptr<Texture> white;
+    Target target;
+
+    std::vector<Vertex> vertices;
+    std::shared_ptr<Texture> batchTexture;
+    Blend batchBlend;
+    size_t batches = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// A picture on the graphics device.
+//
+// A picture file gives its size at once but is decoded when first drawn, and only the part with ink in it is kept: what
+// a scene never shows costs nothing, and clear margins cost neither memory nor drawing time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    /// The asset of that name, shared with all its other users. A missing or broken one is logged and draws nothing.
+    static std::shared_ptr<Texture> named(const std::string& file);
+
+    explicit Texture(std::string file);
+    explicit Texture(const Image& image);
+
+    /// A clear texture to draw into.
+    Texture(int width, int height);
+
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    const std::string& name() const { return file; }
+    Vec2 size() const { return fullSize; }
+
+    struct Stored {
+        unsigned id = 0;
+        Rect area;  ///< The part of the picture that is on the device, from its bottom left corner.
+        bool opaque = false;
+    };
+
+    const Stored& stored();
+
+private:
+    void upload(const Image& image);
+    void allocate(int width, int height, const Pixel* pixels);
+
+    std::string file;
+    Vec2 fullSize;
+    bool awaitsDecoding = false;
+    Stored onDevice;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/system/Engine.h"
+
+namespace engine {
+
+namespace {
+Engine* running = nullptr;
+}
+
+Engine::Current::Current(Engine* engine)
+{
+    running = engine;
+}
+
+Engine::Current::~Current()
+{
+    running = nullptr;
+}
+
+Engine::Engine(const EngineSettings& settings)
+    : folders(settings.folders),
+      chance(settings.seed),
+      store(settings.folders.writable / "store.json"),
+      audio(settings.useAudioDevice)
+{
+}
+
+// clang-format off
+const Folders& folders() { return running->folders; }
+Journal& journal() { return running->journal; }
+HostMethods& hostMethods() { return running->hostMethods; }
+Chance& chance() { return running->chance; }
+Store& store() { return running->store; }
+Audio& audio() { return running->audio; }
+Renderer& renderer() { return running->renderer; }
+Library& library() { return running->library; }
+Input& input() { return running->input; }
+Stage& stage() { return running->stage; }
+// clang-format on
+
+}  // namespace engine

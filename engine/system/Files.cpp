@@ -1,0 +1,41 @@
+#include "engine/system/Files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<std::string> readFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string readAsset(const std::string& name)
+{
+    if (auto bytes = readFile(folders().assets / name))
+        return std::move(*bytes);
+    throw std::runtime_error("no such file");
+}
+
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    const auto draft = std::filesystem::path(file) += ".new";
+    std::ofstream out(draft, std::ios::binary);
+    out << bytes;
+    out.close();
+
+    std::error_code error;
+    if (out)
+        std::filesystem::rename(draft, file, error);
+    if (out && !error)
+        return true;
+    std::filesystem::remove(draft, error);
+    return false;
+}
+
+}  // namespace engine
