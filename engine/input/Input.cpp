@@ -2,7 +2,7 @@
 
 #include <SDL_keyboard.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/scene/Stage.h"
 #include "engine/widget/TextBox.h"

@@ -80,7 +80,8 @@ Image Font::render(const std::string& line, int outline) const
     TTF_Font* font = face->font.get();
     if (outline)
         TTF_SetFontOutline(font, outline);
-    const Handle<SDL_Surface, SDL_FreeSurface> surface(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(
+        TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
     if (outline)
         TTF_SetFontOutline(font, 0);
     return surface ? Image(*surface) : Image();

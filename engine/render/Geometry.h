@@ -58,7 +58,10 @@ struct Rect {
     constexpr bool hasArea() const { return width > 0 && height > 0; }
 
     /// Edges count. A box without area contains no point.
-    constexpr bool contains(Vec2 p) const { return hasArea() && p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    constexpr bool contains(Vec2 p) const
+    {
+        return hasArea() && p.x >= x && p.x <= right() && p.y >= y && p.y <= top();
+    }
 
     /// Edges count, and a box without area does intersect one that covers it.
     constexpr bool intersects(const Rect& other) const

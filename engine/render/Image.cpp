@@ -15,8 +15,8 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 Image::Image(SDL_Surface& surface) : Image(surface.w, surface.h)
 {
     // Paletted pictures have to be drawn rather than converted, and drawn without blending to keep their alpha.
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width,
-                                                            SDL_PIXELFORMAT_RGBA32));
+    const Surface target(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&surface, nullptr, target.get(), nullptr);
 
@@ -41,8 +41,8 @@ bool Image::save(const std::filesystem::path& file) const
         if (pixel.alpha != 0)
             for (uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue})
                 *channel = std::min(255, (*channel * 255 + pixel.alpha / 2) / pixel.alpha);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, 4 * width,
-                                                             SDL_PIXELFORMAT_RGBA32));
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
 
     // Encoded in memory, because the encoder does not report a failed write. Noise grows a little when compressed.
     std::string png(5 * pixels.size() + 1024, '\0');

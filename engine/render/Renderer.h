@@ -42,7 +42,8 @@ public:
     // The rest is for use within a drawing.
 
     /// Draws `part` of the texture, which is measured in the space that `transform` maps from.
-    void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& transform, const Paint& paint);
+    void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& transform,
+              const Paint& paint);
     void fill(const Rect& box, const Paint& paint);
     void clear();
 

@@ -66,7 +66,9 @@ void Label::layOut()
     float y = centred ? (height() + extent.y) / 2 : height();
     lines.clear();
     for (const std::string& text : setting.lines) {
-        const auto rendered = [&](int outline) { return std::make_shared<Texture>(setting.font->render(text, outline)); };
+        const auto rendered = [&](int outline) {
+            return std::make_shared<Texture>(setting.font->render(text, outline));
+        };
         const float lineWidth = setting.width(text);
         const float x = centred ? (width() - lineWidth) / 2 : 0;
         y -= setting.lineHeight();

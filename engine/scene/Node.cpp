@@ -96,7 +96,8 @@ void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget)
 
 bool Node::isBusy() const
 {
-    return std::ranges::any_of(tasks, [](const Task& task) { return task.timerName.empty() && task.action->isRunning(); });
+    return std::ranges::any_of(tasks,
+                               [](const Task& task) { return task.timerName.empty() && task.action->isRunning(); });
 }
 
 void Node::schedule(const std::string& name, double seconds, std::function<void()> function)

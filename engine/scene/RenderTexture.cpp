@@ -29,7 +29,8 @@ Image RenderTexture::pixels()
 
 void RenderTexture::save(const std::string& file, std::function<void(bool)> done)
 {
-    stage().afterFrame([image = pixels(), file, done = std::move(done)] { done(image.save(folders().writable / file)); });
+    stage().afterFrame(
+        [image = pixels(), file, done = std::move(done)] { done(image.save(folders().writable / file)); });
 }
 
 }  // namespace engine

@@ -13,13 +13,13 @@ Skeleton::Skeleton(Ref<const SkeletonData> data) : shared(std::move(data)), held
     setUpdating(true);
 }
 
-void Skeleton::play(std::string_view animation, Play mode)
+void Skeleton::play(std::string_view animation, Playback mode)
 {
     clearTracks();
     queue(animation, mode);
 }
 
-void Skeleton::queue(std::string_view animation, Play mode, int track)
+void Skeleton::queue(std::string_view animation, Playback mode, int track)
 {
     const auto found = std::ranges::find(shared->animations, animation, &SkeletonData::Animation::name);
     if (found == shared->animations.end())
@@ -69,7 +69,8 @@ void Skeleton::Track::advance(double seconds)
         entries.pop_front();
     }
     const double duration = entries.front().animation->duration;
-    time = entries.front().mode == Play::Looping && duration > 0 ? std::fmod(time, duration) : std::min(time, duration);
+    time = entries.front().mode == Playback::Looping && duration > 0 ? std::fmod(time, duration)
+                                                                     : std::min(time, duration);
 }
 
 void Skeleton::update(double seconds)

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Play { Once, Looping };
+enum class Playback { Once, Looping };
 
 class Skeleton : public Node {
 public:
@@ -20,11 +20,11 @@ public:
     const SkeletonData& data() const { return *shared; }
 
     /// Clears all tracks, then starts the animation on track 0.
-    void play(std::string_view animation, Play mode = Play::Once);
+    void play(std::string_view animation, Playback mode = Playback::Once);
 
     /// On an empty track it starts at once; else when the entry before it ends, or ends its current round if it loops.
     /// The last one-shot holds its final pose.
-    void queue(std::string_view animation, Play mode = Play::Once, int track = 0);
+    void queue(std::string_view animation, Playback mode = Playback::Once, int track = 0);
 
     void clearTracks();
 
@@ -38,7 +38,7 @@ public:
 private:
     struct Entry {
         const SkeletonData::Animation* animation;
-        Play mode;
+        Playback mode;
     };
 
     struct Track {

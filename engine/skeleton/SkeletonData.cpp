@@ -77,7 +77,8 @@ Data::Attachment readAttachment(const std::string& name, const Json& json, const
     const Data::BonePose place = readPlace(json);
     const Scale scale{place.scale.x * json.at("width").get<float>() / region.width,
                       place.scale.y * json.at("height").get<float>() / region.height};
-    return {name, region, Transform::placing(place.position, -place.rotation, scale) * Transform::shift(-region.centre())};
+    return {name, region,
+            Transform::placing(place.position, -place.rotation, scale) * Transform::shift(-region.centre())};
 }
 
 Data::Slot readSlot(const Json& json, const Json& skin, const Atlas& atlas, const Data& data)

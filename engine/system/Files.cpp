@@ -1,9 +1,22 @@
 #include "engine/system/Files.h"
 
+#include <SDL_filesystem.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "engine/system/Handle.h"
+
 namespace engine {
+
+std::filesystem::path findAssetFolder()
+{
+    const Handle<char, SDL_free> programFolder(SDL_GetBasePath());
+    const auto folder = std::filesystem::path(programFolder ? programFolder.get() : "") / "assets";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("No asset folder at " + folder.string() + ": run scripts/play to build it.");
+    return folder;
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& file)
 {

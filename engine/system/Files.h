@@ -14,6 +14,9 @@ struct Folders {
 
 const Folders& folders();
 
+/// The folder "assets" beside the running program. Throws std::runtime_error with a line that tells what to do.
+std::filesystem::path findAssetFolder();
+
 /// The file's bytes, or nothing if it can't be opened.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 

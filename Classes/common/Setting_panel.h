@@ -1,0 +1,38 @@
+// The button in the top left corner of every activity, and the row of level, sound, music and share buttons that
+// unfolds from it. It is the level-complete panel too: then the row unfolds by itself and the level button pulses.
+#pragma once
+
+#include "Classes/common/Toolkit.h"
+
+namespace game {
+
+class Setting_panel : public Layer {
+public:
+    bool init() override;
+
+    /// The activity is finished: selects the next level and invites the child to go on. Later calls do nothing.
+    void OpenSettingPanel();
+
+private:
+    void menuItemFunction(Button& button);
+    void tapSettings();
+    void tapLevel();
+    void showMuteFlags();
+    void share();
+
+    void setRowOpen(bool open);
+    Vec2 placeInRow(int place) const;
+    std::array<Button*, 4> row() const { return {levelButton, soundButton, musicButton, shareButton}; }
+
+    bool isLandscape = false;
+    Node* buttonMenu = nullptr;
+    Button* settingButton = nullptr;
+    Button* levelButton = nullptr;
+    Button* soundButton = nullptr;
+    Button* musicButton = nullptr;
+    Button* shareButton = nullptr;
+    bool rowOpen = false;
+    bool completionShown = false;
+};
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include "Classes/shell/LevelScreen.h"
+
+#include "Classes/common/qHelper.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kHome = kLevelCount + 1;
+
+// Opacities.
+constexpr uint8_t kEnabled = 255, kDisabled = 200;
+constexpr uint8_t kCentred = 255, kAside = 254;
+
+constexpr float kAsideScale = 0.8;
+constexpr double kSlide = 0.25;
+constexpr double kUntilGone = 5;
+
+Ref<Scene> sceneOf(int level)
+{
+    switch (level) {
+        // 1
+
+        // 2
+
+        // 3
+
+        // 4
+
+        // 5
+
+        // 6
+
+        // 7
+
+        // 8
+
+        // 9
+
+        // 10
+
+        // 11
+
+        // 12
+
+        // 13
+
+        // 14
+
+        // 15
+
+        // 16
+
+    case kHome: return routes::mainMenu();
+    default: return nullptr;
+    }
+}
+
+ActionPtr press(float scale)
+{
+    return sequence(easeBackIn(scaleTo(0.12, scale)), easeBackOut(scaleTo(0.12, 1)));
+}
+
+void enable(Sprite& arrow, bool enabled)
+{
+    arrow.setOpacity(enabled ? kEnabled : kDisabled);
+    arrow.setTint(enabled ? kWhite : kGrey);
+}
+
+}  // namespace
+
+Ref<Scene> LevelScreen::createScene()
+{
+    return makeScene<LevelScreen>("LevelScreen");
+}
+
+bool LevelScreen::init()
+{
+    forgetLastVisit();
+    bgSprite = addBackground(*this, "level_bg.png");
+    nextArrow = add(sprite("Level_Next.png"), {.at = {710, windowCentre().y}, .z = 3});
+    prevArrow = add(sprite("Setting_Back.png"), {.at = {53, windowCentre().y}, .z = 3});
+    homeButton = add(sprite("home.png"), {.at = {45, 975}});
+    addPanels();
+    showSelection();
+    touchListener = listenToPlayer(*this, touchPoint);
+    return true;
+}
+
+void LevelScreen::forgetLastVisit()
+{
+    if (isBg_Change) {
+        isBg_Change = false;
+        startGameMusic();
+    }
+    IsDone = 0;
+    Dressup_char = 1;
+    IsBoyDone = IsGirlDone = false;
+    isMin = {};
+    remember("IsDraw", false);
+}
+
+// They start off to the right, and slide in.
+void LevelScreen::addPanels()
+{
+    Vec2 at{windowSize().x, windowCentre().y};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Sprite* panel = add(sprite("main_thumb_panel.png"), {.at = at, .scale = kAsideScale});
+        panel->add(sprite(numbered("LevelMain_Thumb_%d.png", level)), {.at = panel->middle()});
+        levelPanels[level] = panel;
+        at.x += panel->width() + 30;
+    }
+}
+
+void LevelScreen::showSelection()
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Sprite* panel = levelPanels[level];
+        panel->setOpacity(kAside);
+        panel->run(moveTo(kSlide, {windowCentre().x + (level - LevelNo) * (panel->width() + 10), panel->y()}));
+        if (level == LevelNo)
+            panel->run(scaleTo(kSlide, 1), fadeTo(0, kCentred));
+        else
+            panel->run(scaleTo(kSlide, kAsideScale));
+    }
+    enable(*prevArrow, LevelNo > 1);
+    enable(*nextArrow, LevelNo < kLevelCount);
+}
+
+bool LevelScreen::onTouchBegan(const Touch&)
+{
+    if (nextArrow->isUnder(touchPoint) && !bgSprite->isBusy())
+        pressArrow(*nextArrow, +1);
+    else if (prevArrow->isUnder(touchPoint) && !bgSprite->isBusy())
+        pressArrow(*prevArrow, -1);
+    else if (homeButton->isUnder(touchPoint))
+        pressHome();
+    return !bgSprite->isBusy();
+}
+
+void LevelScreen::onTouchEnded(const Touch&)
+{
+    // Another finger may have pressed the home button meanwhile, and then no panel is selected.
+    if (LevelNo != kHome && levelPanels[LevelNo]->isUnder(touchPoint))
+        tapPanel(*levelPanels[LevelNo]);
+    logPoint(touchPoint);
+}
+
+void LevelScreen::onKeyReleased(Key key)
+{
+    leaveOnBackKey(key, routes::mainMenu);
+}
+
+void LevelScreen::pressArrow(Sprite& arrow, int step)
+{
+    if (arrow.opacity() != kEnabled)
+        return;
+    playTap();
+    arrow.run(press(0.85));
+    LevelNo += step;
+    showSelection();
+    lock(*bgSprite, kSlide);
+}
+
+void LevelScreen::pressHome()
+{
+    playTap();
+    LevelNo = kHome;
+    lock(*bgSprite, kUntilGone);
+    homeButton->run(press(0.8));
+    schedule("GotoPlay", 0.2, GotoPlay);
+}
+
+void LevelScreen::tapPanel(Sprite& panel)
+{
+    audio().play("Particle.mp3");
+    add(particles("bl.plist"), {.at = panel.position(), .z = 200});
+    lock(*bgSprite, kUntilGone);
+    panel.run(skewTo(0.15, {10, 10}), skewTo(0.15, {0, 0}));
+    schedule("GotoPlay", 0.3, GotoPlay);
+}
+
+void LevelScreen::GotoPlay()
+{
+    if (LevelNo <= kLevelCount)
+        qHelper::showFullScreenAd();
+    if (Ref<Scene> scene = sceneOf(LevelNo))
+        stage().replace(std::move(scene), 0.5);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "tests/support/Play.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kNext{710, 512}, kPrevious{53, 512}, kHome{45, 975};
+
+TEST(LevelScreen, ArrowsMoveTheRowOneLevelAtATimeAndStopAtItsEnds)
+{
+    Play game;
+    game.openMap();
+    game.shot("map");
+    game.tap(kPrevious);
+    EXPECT_EQ(LevelNo, 1);
+    EXPECT_EQ(game.find("Setting_Back.png").colour(), kGrey);
+
+    game.tap(kNext);
+    game.tap(kNext);
+    EXPECT_EQ(LevelNo, 2) << "the row is still sliding";
+
+    for (int taps = 0; taps < 20; ++taps) {
+        game.wait(0.25);
+        game.tap(kNext);
+    }
+    EXPECT_EQ(LevelNo, 16);
+    EXPECT_EQ(game.where("LevelMain_Thumb_16.png"), windowCentre());
+    EXPECT_EQ(game.find("Level_Next.png").opacity(), 200);
+    EXPECT_EQ(game.find("Setting_Back.png").opacity(), 255);
+}
+
+TEST(LevelScreen, HomeOvertakesATappedLevelAndAsksForNoAdvertisement)
+{
+    Play game;
+    game.openMap();
+    game.tap(windowCentre());
+    game.wait(0.2);
+    game.tap(kHome);
+    game.wait(1);
+    EXPECT_EQ(game.scene(), "MainScreen");
+    EXPECT_EQ(game.heard("showFullAd"), 0);
+}
+
+TEST(LevelScreen, AFingerLiftedAfterHomeWasPressedOpensNothing)
+{
+    Play game;
+    game.openMap();
+    game.press(windowCentre());
+    game.tap(kHome, 1);
+    game.lift();
+    game.wait(1);
+    EXPECT_EQ(game.heard("Particle.mp3"), 0);
+    EXPECT_EQ(game.scene(), "MainScreen");
+}
+
+}  // namespace
+}  // namespace game
