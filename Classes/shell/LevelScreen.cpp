@@ -1,6 +1,7 @@
 #include "Classes/shell/LevelScreen.h"
 
 #include "Classes/common/qHelper.h"
+#include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ Ref<Scene> sceneOf(int level)
 
         // 7
 
-        // 8
+    case 8:
+        return Cardle_Decoration::createScene();
 
         // 9
 

@@ -9,7 +9,7 @@ from art.things.faces import face, shut_eye
 FLOOR_TOP, SKIRTING = 570, 24
 WALLS = (('#ffeccf', 'stripes'), ('#ffd6e6', 'hearts'), ('#bfe4fb', 'clouds'), ('#c9f0de', 'flowers'),
          ('#ddd0f8', 'stars'))
-THUMB_SIZE = (108, 100)
+THUMB_SIZE = (106, 100)
 
 
 # The fixed furnishings

@@ -1,0 +1,203 @@
+#include "tests/playthroughs/Cardle_Decoration.h"
+
+namespace game {
+namespace {
+
+using namespace cradles;
+
+constexpr Vec2 kNewSticker{384, 512}, kResetButton{665, 215};
+const std::string kStar = "Cradle_Stiker_1.png", kMoon = "Cradle_Stiker_2.png";
+
+struct Cradles : testing::Test {
+    Cradles() { game.openLevel(8); }
+
+    void startDecorating(Vec2 cradle)
+    {
+        buildCradle(game, kCradleA);
+        buildCradle(game, kCradleB);
+        openCradle(game, cradle);
+    }
+
+    /// The room's pixel at the place on the cradle that matches this point of the preview.
+    Pixel onCradle(Vec2 cradle, Vec2 inPreview) const
+    {
+        return game.pixel(cradle + (inPreview - Vec2{444, 512}) * 0.85);
+    }
+
+    Play game;
+};
+
+bool isStarYellow(Pixel pixel)
+{
+    return pixel.red > 235 && pixel.green > 180 && pixel.blue < 150;
+}
+
+TEST_F(Cradles, AreBuiltDecoratedAndFurnishedByTouch)
+{
+    playCardle_Decoration(game);
+    game.back();
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST_F(Cradles, APartSnapsOnlyWithinTwentyUnits)
+{
+    openCradle(game, kCradleA);
+    const Vec2 thumb = game.where("Cradle_Part_Thumb_1.png");
+    game.drag(thumb, kSnapSpots[1] - Vec2{0, 20});
+    EXPECT_TRUE(game.sees("Cradle_Part_Thumb_1.png"));
+    EXPECT_FALSE(game.sees("Cradle_Part_Use1.png"));
+
+    game.press(thumb);
+    game.move(kSnapSpots[1] - Vec2{0, 19});
+    game.move({600, 800});
+    game.lift();
+    EXPECT_EQ(game.find("Cradle_Part_Use1.png").position(), kSnapSpots[1]);
+    EXPECT_FALSE(game.sees("Cradle_Part_Thumb_1.png"));
+}
+
+TEST_F(Cradles, NeitherASecondFingerNorACancelledTouchStrandsAPart)
+{
+    openCradle(game, kCradleA);
+    game.press(game.where("Cradle_Part_Thumb_1.png"));
+    game.press(game.where("Cradle_Part_Thumb_2.png"), 1);
+    EXPECT_TRUE(game.sees("Cradle_Part_Thumb_2.png"));
+    game.lift(1);
+    game.lift();
+
+    game.press(game.where("Cradle_Part_Thumb_3.png"));
+    game.cancel();
+    game.tap({384, 900});
+    for (int part = 1; part <= 4; ++part)
+        fitPart(game, part);
+    game.wait(2.3);
+    EXPECT_FALSE(game.sees("Cardle_Shadow.png"));
+}
+
+TEST_F(Cradles, TwoFingersLiftedTogetherOpenOneCradle)
+{
+    game.press(kCradleB, 1);
+    game.tap(kCradleA);
+    game.lift(1);
+    EXPECT_EQ(game.seen("Main_Cradle_Sit_1.png").size(), 1u);
+}
+
+TEST_F(Cradles, StickersArePastedUprightWhereTheyWerePutAndOnTheirOwnCradle)
+{
+    startDecorating(kCradleA);
+    chooseFrom(game, Pictures, kStar);
+    constexpr Vec2 kSpot{520, 490}, kTopTip = kSpot + Vec2{0, 20}, kBetweenLegs = kSpot - Vec2{0, 28};
+    game.drag(kNewSticker, kSpot);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    EXPECT_FALSE(placedSticker(game, kStar));
+    choose(game, "done_button.png");
+
+    EXPECT_TRUE(isStarYellow(onCradle(kCradleA, kTopTip)));
+    EXPECT_FALSE(isStarYellow(onCradle(kCradleA, kBetweenLegs)));
+    EXPECT_FALSE(isStarYellow(onCradle(kCradleB, kTopTip)));
+
+    openCradle(game, kCradleA);
+    choose(game, "Cradel_Main_Icon_3.png");
+    game.drag(kSpot, kNewSticker);
+    choose(game, "done_button.png");
+    EXPECT_FALSE(isStarYellow(onCradle(kCradleA, kTopTip))) << "each Done replaces the picture";
+}
+
+TEST_F(Cradles, TheTopStickerIsPickedAndItsBadgeDeletesIt)
+{
+    startDecorating(kCradleB);
+    chooseFrom(game, Pictures, kStar);
+    choose(game, kMoon);
+    game.drag(kNewSticker, {500, 600});
+    EXPECT_EQ(placedSticker(game, kStar)->position(), kNewSticker);
+    ASSERT_EQ(game.seen("Stiker_close.png").size(), 1u);
+
+    game.tap(game.where("Stiker_close.png") + Vec2{6, 6});
+    EXPECT_FALSE(placedSticker(game, kMoon));
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
+}
+
+TEST_F(Cradles, AStickerLetGoOutsideTheAreaIsDiscardedEvenOnDoneOrAfterACancelledTouch)
+{
+    startDecorating(kCradleA);
+    chooseFrom(game, Pictures, kStar);
+    choose(game, kMoon);
+    game.press(kNewSticker);
+    game.slide({384, 800});
+    game.cancel();
+    game.tap(kNewSticker);
+    EXPECT_FALSE(placedSticker(game, kMoon));
+
+    game.drag(kNewSticker, game.where("done_button.png"));
+    game.wait(0.35);
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 2);
+    openCradle(game, kCradleB);
+    EXPECT_FALSE(placedSticker(game, kStar));
+}
+
+TEST_F(Cradles, ResetClearsOnlyTheOpenCradleAndCancelClearsNothing)
+{
+    startDecorating(kCradleA);
+    choose(game, "Cradle_Color_thumb_1.png");
+    chooseFrom(game, Pictures, kStar);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "Cradle_Color_thumb_2.png");
+    chooseFrom(game, Pictures, kMoon);
+
+    choose(game, "Cradel_Main_Icon_5.png");
+    game.shot("cradle_reset");
+    choose(game, "done_button.png");
+    choose(game, "Pop_cancle.png");
+    EXPECT_TRUE(game.sees("Cradel_Main_Icon_sel_3.png"));
+    EXPECT_TRUE(placedSticker(game, kMoon));
+
+    choose(game, "Cradel_Main_Icon_5.png");
+    choose(game, "Pop_Done.png");
+    EXPECT_FALSE(game.sees(kMoon)) << "nor its list";
+    EXPECT_FALSE(game.sees("Main_Cradle_front_3.png"));
+    choose(game, "done_button.png");
+    openCradle(game, kCradleA);
+    EXPECT_TRUE(placedSticker(game, kStar));
+    EXPECT_EQ(game.seen("Main_Cradle_front_2.png").size(), 2u);
+}
+
+TEST_F(Cradles, TheResetDialogReopenedWhileClosingStaysOpen)
+{
+    startDecorating(kCradleA);
+    choose(game, "Cradel_Main_Icon_5.png");
+    game.press(kResetButton, 1);
+    game.tap(game.where("Pop_cancle.png"));
+    game.wait(0.1);
+    game.lift(1);
+    game.wait(1);
+
+    choose(game, "Pop_cancle.png");
+    choose(game, "done_button.png");
+    EXPECT_FALSE(game.sees("Car_Popup2.png"));
+}
+
+TEST_F(Cradles, TheClosingPopupTakesNoMoreChoices)
+{
+    startDecorating(kCradleA);
+    game.tap(game.where("done_button.png"));
+    game.tap(game.where("Cradle_Color_thumb_1.png"));
+    EXPECT_FALSE(game.sees("Main_Cradle_front_2.png"));
+}
+
+TEST_F(Cradles, RapidCategoryTapsLeaveOneRowOfChoices)
+{
+    startDecorating(kCradleA);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "done_button.png");
+
+    game.tap(game.where("Rood_Dec_Icon_4.png"));
+    game.wait(0.1);
+    choose(game, "Rood_Dec_Icon_2.png");
+    EXPECT_TRUE(game.sees("Room_Dec_Floor_thumb1.png"));
+    EXPECT_FALSE(game.sees("Room_Dec_Lamp_thumb1.png"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "tests/playthroughs/Cardle_Decoration.h"
+
+namespace game {
+
+namespace cradles {
+
+void choose(Play& game, const std::string& picture)
+{
+    game.tap(game.where(picture));
+    game.wait(0.9);
+}
+
+void openCradle(Play& game, Vec2 cradle)
+{
+    game.tap(cradle);
+    game.wait(0.35);
+}
+
+void fitPart(Play& game, int part)
+{
+    game.drag(game.where(numbered("Cradle_Part_Thumb_%d.png", part)), kSnapSpots[part]);
+}
+
+void buildCradle(Play& game, Vec2 cradle)
+{
+    openCradle(game, cradle);
+    for (const int part : {4, 3, 2, 1})
+        fitPart(game, part);
+    game.wait(2.3);
+}
+
+void chooseFrom(Play& game, Category category, const std::string& picture)
+{
+    choose(game, numbered("Cradel_Main_Icon_%d.png", category));
+    choose(game, picture);
+}
+
+Node* placedSticker(Play& game, const std::string& picture)
+{
+    for (Node* node : game.seen(picture))
+        if (!dynamic_cast<Button*>(node))
+            return node;
+    return nullptr;
+}
+
+}  // namespace cradles
+
+namespace {
+
+using namespace cradles;
+
+void buildBoth(Play& game)
+{
+    openCradle(game, kCradleA);
+    game.shot("cradle_workshop");
+    fitPart(game, 1);
+    fitPart(game, 4);
+    game.shot("cradle_half_built");
+    fitPart(game, 3);
+    fitPart(game, 2);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 4);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+    game.wait(1.9);
+    game.shot("cradle_built");
+    game.wait(0.4);
+    EXPECT_FALSE(game.sees("Cardle_Shadow.png"));
+
+    openCradle(game, kCradleA);
+    EXPECT_FALSE(game.sees("Fade_black.png")) << "decorating waits for the second cradle";
+    EXPECT_EQ(game.seen("Inidication_hand.png").size(), 1u);
+    game.shot("cradle_one_built");
+    buildCradle(game, kCradleB);
+    EXPECT_EQ(game.seen("Inidication_hand.png").size(), 2u);
+}
+
+void decorateBoth(Play& game)
+{
+    openCradle(game, kCradleA);
+    choose(game, "Cradle_Color_thumb_4.png");
+    game.shot("cradle_painted");
+    chooseFrom(game, Pattern, "Cradle_Mid_Thumb_1.png");
+    chooseFrom(game, Pictures, "Cradle_Stiker_2.png");
+    game.drag({384, 512}, {340, 500});
+    chooseFrom(game, Texts, "Cradle_Stiker_Txt5.png");
+    game.drag({584, 512}, {500, 498});
+    game.shot("cradle_stickers");
+    choose(game, "done_button.png");
+    EXPECT_FALSE(game.sees("Room_Dec_Panel.png"));
+
+    openCradle(game, kCradleB);
+    game.drag({90, 400}, {90, 700});
+    game.wait(0.5);
+    choose(game, "Cradle_Color_thumb_5.png");
+    chooseFrom(game, Pattern, "Cradle_Mid_Thumb_2.png");
+    chooseFrom(game, Texts, "Cradle_Stiker_Txt2.png");
+    game.drag({584, 512}, {520, 498});
+    chooseFrom(game, Pictures, "Cradle_Stiker_4.png");
+    game.shot("cradle_pictures");
+    choose(game, "done_button.png");
+    EXPECT_EQ(game.where("Main_Cradle_front_5.png"), kCradleA);
+    EXPECT_EQ(game.where("Main_Cradle_Sit_3.png"), kCradleB);
+    EXPECT_EQ(game.find("Rood_Dec_Icon_6.png").colour(), (Colour{43, 113, 214}));
+    EXPECT_EQ(game.find("Rood_Dec_Icon_7.png").colour(), (Colour{209, 37, 171}));
+    game.shot("cradle_room_panel");
+}
+
+void furnishRoom(Play& game)
+{
+    const Numbered<std::pair<const char*, const char*>, 7> thumbsAndResults{{{
+        {"Room_Dec_Wall_thumb4.png", "Room_dec_Wall4.png"},
+        {"Room_Dec_Floor_thumb3.png", "Room_dec_Floor3.png"},
+        {"Room_Dec_Carpet_thumb2.png", "Room_dec_Carpet2.png"},
+        {"Room_Dec_Lamp_thumb3.png", "Room_dec_Lamp3.png"},
+        {"Room_Dec_thumb2.png", "Room_dec_Demoration2.png"},
+        {"Room_Jhumer_thumb1.png", "Room_dec_Jhumer1.png"},
+        {"Room_Jhumer_thumb3.png", "Room_dec_Jhumer3.png"},
+    }}};
+    for (int category = 1; category <= 7; ++category) {
+        const auto [thumb, result] = thumbsAndResults[category];
+        EXPECT_EQ(LevelNo, 8);
+        if (category > 1)
+            choose(game, numbered("Rood_Dec_Icon_%d.png", category));
+        choose(game, thumb);
+        EXPECT_TRUE(game.sees(result)) << result;
+    }
+    EXPECT_EQ(game.where("Room_dec_Jhumer3.png").x, 657.5);
+}
+
+}  // namespace
+
+void playCardle_Decoration(Play& game)
+{
+    game.forget();
+    game.shot("cradle_start");
+    buildBoth(game);
+    decorateBoth(game);
+    furnishRoom(game);
+    game.expectLevelComplete(8);
+    game.wait(2);
+    game.shot("cradle_complete");
+}
+
+}  // namespace game
