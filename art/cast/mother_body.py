@@ -9,7 +9,7 @@ _ARM_SKIN = tone(SKIN, .08)
 _BODICE = 'M0-4L60-2C92 4 120 12 126 44C122 80 116 112 98 150H-98C-116 112-122 80-126 44C-120 12-92 4-60-2Z'
 
 
-def _daisies():
+def daisies():
     daisy = around(5, flat(oval(0, -7, 4.2, 5.5), WHITE, .92)) + flat(oval(0, 0, 3.6), SUN)
     return tiled(daisy + flat(oval(0, 22, 2.4), WHITE, .7), 66, 54)
 
@@ -21,7 +21,7 @@ def _skirt(hips, inside):
     lace = (solid(oval(x, 574 - x * x / 1050, 17, 16), WHITE, 3, 2.4, flat(oval(x, 580 - x * x / 1050, 2.6), DRESS))
             for x in range(-162, 163, 27))
     return group(lace, solid(symmetric([(0, 130), (96, 134), (96, 134), *hips, *hem]), DRESS, 14,
-                             inside=_daisies() + folds + inside))
+                             inside=daisies() + folds + inside))
 
 
 def _bodice():
@@ -30,7 +30,7 @@ def _bodice():
                         stroke('M13 55C32 68 64 52 71 10', DRESS, 2, dash=(4, 6)), outline=edge(DRESS)))
     bow = both(solid('M2 4L26 50L34 38L48 40Z', SASH, 3, 2.6),
                solid('M0 0C16-26 50-26 46 0C48 22 16 22 0 0Z', SASH, 4, 2.6, stroke('M8 0q12-5 20-3', edge(SASH), 2)))
-    return group(solid(_BODICE, DRESS, 9, inside=at(33, 0, _daisies())),
+    return group(solid(_BODICE, DRESS, 9, inside=at(33, 0, daisies())),
                  solid(neck, SKIN, 4, inside=glow(0, -34, 56, 34, '#d9866a', .55)), collar,
                  ball(0, 80, 5.5, CREAM, 2), ball(0, 103, 5.5, CREAM, 2),
                  solid('M-105 130Q0 116 105 130Q108 142 103 154Q0 138-103 154Q-108 142-105 130Z', SASH, 5),
@@ -39,7 +39,7 @@ def _bodice():
 
 def expecting():
     bump = (glow(0, 418, 160, 52, tone(DRESS, -.3), .5) + glow(-34, 250, 120, 110, WHITE, .4)
-            + solid(oval(0, 282, 153, 146), DRESS, 17, 0, _daisies() + glow(-36, 246, 110, 100, WHITE, .42))
+            + solid(oval(0, 282, 153, 146), DRESS, 17, 0, daisies() + glow(-36, 246, 110, 100, WHITE, .42))
             + stroke('M-146 326C-112 462 112 462 146 326', tone(DRESS, -.24), 3)
             + gloss('M-116 252q8-36 36-58', 7))
     return _skirt([(130, 198), (154, 284), (150, 384), (158, 462)], bump) + _bodice()
@@ -76,7 +76,7 @@ def elbow():
 def sleeve():
     frill = (solid(oval(x, 50 - x * x / 200, 10), WHITE, 2, 2.2, outline=edge(DRESS)) for x in (-26, 26, -9, 9))
     return group(frill, solid('M-34 42C-52 10-36-38 4-38C44-36 54 12 34 42Q0 54-34 42Z', DRESS, 7,
-                              inside=_daisies() + stroke('M-14 46l-3-16M14 46l3-16', tone(DRESS, -.2), 2.6)))
+                              inside=daisies() + stroke('M-14 46l-3-16M14 46l3-16', tone(DRESS, -.2), 2.6)))
 
 
 def forearm():

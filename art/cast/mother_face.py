@@ -11,6 +11,7 @@ IRIS, LIPS, LOCKS, CREASE = '#3fa58c', '#f7708f', '#9a5836', '#d69478'
 
 FACE = ('M0-156C92-156 138-92 137 0C139 62 128 112 88 152C60 180 28 192 0 192'
         'C-28 192-60 180-88 152C-128 112-139 62-137 0C-138-92-92-156 0-156Z')
+EAR = 'M128 6C146-12 162 4 157 28C154 48 146 64 128 60Z'
 EYE_HOLES = ('M35 11C34-34 98-42 108-1C104 34 48 36 35 11Z', 'M-35 11C-34-34-98-42-108-1C-104 34-48 36-35 11Z')
 
 # The line of the shut lid, and where its lashes grow.
@@ -31,7 +32,7 @@ def neck():
 
 
 def ears():
-    return both(solid('M128 6C146-12 162 4 157 28C154 48 146 64 128 60Z', SKIN, 4),
+    return both(solid(EAR, SKIN, 4),
                 stroke('M141 16q10-2 7 13q-1 7-6 10', CREASE, 2.6))
 
 
