@@ -1,6 +1,7 @@
 #include "Classes/shell/LevelScreen.h"
 
 #include "Classes/common/qHelper.h"
+#include "Classes/mother/Makeup_View.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -22,7 +23,8 @@ Ref<Scene> sceneOf(int level)
     switch (level) {
         // 1
 
-        // 2
+    case 2:
+        return Makeup_View::createScene();
 
         // 3
 

@@ -9,7 +9,7 @@ from art.things import cosmetics, face_paint, hairstyles, jewellery, room, widge
 EYES = (419, 631)  # Where the face's origin lies in the game.
 EYES_SIZE, THUMB_SIZE = (260, 100), (80, 80)
 CHOICES = range(2, 12)
-BAR_FLOOR = 52  # The bar's buttons stand on this line of the bar, wherever their middles are.
+BAR_FLOOR = 32  # The bar's buttons stand on this line of the bar, wherever their middles are.
 
 
 def on_face(*art):
@@ -32,14 +32,16 @@ def lit_mirror():
 
 
 def dressing_room():
-    shelves = (at(730, 330, room.shelf(110), at(-4, 0, room.vase(112))),
-               at(730, 500, room.shelf(110), at(-12, 0, cosmetics.perfume(), scale=.85)))
+    shelves = (at(734, 330, room.shelf(190), room.vase(92)),
+               at(734, 500, room.shelf(190), at(-6, 0, cosmetics.perfume(), scale=.72)))
+    stars = (at(x, 0, room.hanging_star(drop, 20, colour)) for x, drop, colour in ((600, 46, PINK), (664, 104, SUN),
+                                                                                   (728, 62, BLUE)))
     table = solid(box(-10, 722, 790, 60), room.IVORY)
-    return group(room.wallpaper('#e6d8fa', 'hearts'), room.fairy_lights(sag=26), room.wainscot(600, 1024),
-                 at(64, 330, room.framed_picture('flower', 96, 110)), on_face(lit_mirror()), shelves, table,
+    return group(room.wallpaper('#e6d8fa', 'hearts'), stars, room.wainscot(600, 1024),
+                 at(64, 330, room.framed_picture('flower', 96, 110)), shelves, on_face(lit_mirror()), table,
                  at(690, 744, shadow(0, 0, 30), cosmetics.nail_polish()),
                  at(736, 748, shadow(0, 0, 30), cosmetics.nail_polish(TEAL)),
-                 at(150, 748, shadow(0, 0, 34), cosmetics.perfume(BLUE), scale=.9))
+                 at(158, 750, shadow(0, 0, 34), cosmetics.perfume(BLUE), scale=.8))
 
 
 # The mother
@@ -102,7 +104,7 @@ def portrait(style):
 
 
 def hair_thumb(style):
-    return clipped(slab(78, 78, 14), at(0, 1, portrait(style), scale=.148))
+    return clipped(slab(78, 78, 14), at(0, 5, portrait(style), scale=.158))
 
 
 def no_make_up():
@@ -154,11 +156,10 @@ def wig_stand():
     return with_tool(foot + at(0, -104, back, head, face.lips('closed'), front, scale=.34), cosmetics.comb(), 78)
 
 
-def lenses():
-    def lens(x, colour):
-        return at(x, -22, ball(0, 0, 21, colour, 2.6, flat(oval(0, 0, 9), INK)))
-
-    return hand_mirror(features(iris=2), (73, -4), 104, BLUE) + lens(-60, PURPLE) + lens(60, GREEN)
+def eye_colours():
+    drops = (at(x, y, solid(droplet(13), colour, 3, 2.4, gloss('M-7 0q0-5 3-9', 2.6)))
+             for x, y, colour in ((-58, -38, PURPLE), (-52, -6, ROSE), (58, -38, GREEN), (52, -6, ORANGE)))
+    return group(hand_mirror(features(iris=2), (73, -4), 104, BLUE), at(0, -4, drops, scale=(1.05, .9)))
 
 
 def lipsticks():
@@ -175,13 +176,13 @@ def earring_display():
 
 def nose_ring_display():
     ring_in_box = cosmetics.ring_box() + at(0, -78, jewellery.nose_ring(8), scale=1.5)
-    return at(-36, 0, hand_mirror(features() + nose_ring(2), (2, 88), 116, SUN)) + at(60, 0, ring_in_box, scale=.85)
+    return at(-36, 0, hand_mirror(features() + nose_ring(2), (4, 62), 66, SUN)) + at(60, 0, ring_in_box, scale=.85)
 
 
 # Each button: its name, the height of its middle in the bar, and its drawing.
 BAR_BUTTONS = (
     ('Mackup_Hair_Thumb', 191.6, wig_stand),
-    ('Mackup_Eyeball', 100, lenses),
+    ('Mackup_Eyeball', 100, eye_colours),
     ('Mackup_Eyelace_Thumb', 160.64,
      lambda: with_tool(hand_mirror(features(lash=10), (84, -8), 124, PINK), cosmetics.mascara(), 66)),
     ('Mackup_Eye-shadow_Thumb', 158.61, cosmetics.shadow_palette),
@@ -197,7 +198,7 @@ BAR_BUTTONS = (
 
 
 def bar_button(name, middle, draw):
-    width, height = 166, 168
+    width, height = 164, 186
     drop = middle - (BAR_FLOOR + height / 2)
     size = (width + 6, height + 6 + 2 * round(abs(drop)))
     return Picture(name, size, lambda: at(0, drop, standing(draw(), width, height)))

@@ -1,0 +1,119 @@
+#include "tests/playthroughs/Makeup_View.h"
+
+namespace game {
+namespace {
+
+using namespace makeup;
+
+struct Makeup : testing::Test {
+    Makeup()
+    {
+        game.openLevel(2);
+        game.wait(0.6);
+        game.forget();
+    }
+
+    Play game;
+};
+
+TEST_F(Makeup, IsPlayedToItsEndAndPlayGoesOn)
+{
+    playMakeup(game);
+
+    game.tap(game.where("MakeupNone.png"));
+    game.wait(0.35);
+    EXPECT_TRUE(game.sees("Makeup_Nosering_1.png"));
+    EXPECT_EQ(LevelNo, 3);
+
+    pick(game, "Makeup_Nosering_Thumb_2.png");
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST_F(Makeup, EveryItemCanBeReachedAndGivesItsOwnLook)
+{
+    const std::pair<const char*, std::string> categories[]{
+        {"Mackup_Hair_Thumb.png", "Makeup_Hair_"},        {"Mackup_Eyeball.png", "Makeup_Eye_Ball_"},
+        {"Mackup_Eyelace_Thumb.png", "Makeup_Eyelash_"},  {"Mackup_Eye-shadow_Thumb.png", "Makeup_EyeShadow_"},
+        {"Mackup_Eyeliner_Thumb.png", "Makeup_Eyeline_"}, {"Mackup_Eyebrow_Thumb.png", "Makeup_EyeBrow_"},
+        {"Mackup_Blush_Thumb.png", "Makeup_Blush"},       {"Mackup_Lipstick_Thumb.png", "Makeup_Lips"},
+        {"Mackup_Necklace_Thumb.png", "Makeup_Necklace"}, {"Machup_Earing_Thumb.png", "Makeup_Earing_"},
+        {"Machup_Nosering_thumb.png", "Makeup_Nosering_"}};
+
+    for (const auto& [button, looks] : categories) {
+        if (!game.sees(button))
+            turnPage(game);
+        openCategory(game, button);
+        int number = 0;
+        for (Node* item : game.all("Makeup_Button.png")) {
+            if (Play::where(*item).x < 0)
+                continue;
+            while (Play::where(*item).y < 350) {
+                game.drag({50, 400}, {50, 600});
+                game.wait(1.2);
+            }
+            game.tap(Play::where(*item));
+            game.wait(0.55);
+            const std::string look = looks + std::to_string(++number) + ".png";
+            ASSERT_TRUE(game.sees(look)) << look;
+        }
+        EXPECT_EQ(number, looks == "Makeup_Hair_" ? 10 : 11);
+    }
+}
+
+TEST_F(Makeup, TheBarStopsAtItsEndsAndLeavesTheListOpen)
+{
+    turnPage(game, "Panel_previous.png");
+    openCategory(game, "Mackup_Hair_Thumb.png");
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+
+    for (int taps = 0; taps < 4; ++taps)
+        turnPage(game);
+    EXPECT_EQ(game.heard("tap.mp3"), 3);
+    EXPECT_EQ(game.find("Panel_next.png").opacity(), 150);
+    EXPECT_EQ(game.find("Machup_Earing_Thumb.png").x(), 200);
+    EXPECT_FALSE(game.sees("Mackup_Blush_Thumb.png"));
+
+    for (int taps = 0; taps < 3; ++taps)
+        turnPage(game, "Panel_previous.png");
+    EXPECT_EQ(game.find("Panel_previous.png").opacity(), 150);
+    EXPECT_EQ(game.find("Panel_next.png").opacity(), 255);
+    EXPECT_EQ(game.find("Mackup_Hair_Thumb.png").x(), 170);
+    EXPECT_FALSE(game.sees("Mackup_Eyebrow_Thumb.png"));
+    EXPECT_TRUE(game.sees("Makeup_Hair_Thumb_1.png"));
+}
+
+TEST_F(Makeup, NothingAnswersWhileAPageTurnsButFlightsLockNothing)
+{
+    game.tap(game.where("Panel_next.png"));
+    game.wait(0.4);
+    game.tap(game.where("Panel_next.png"));
+    pick(game, "Makeup_Hair_Thumb_2.png");
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    EXPECT_TRUE(game.sees("Makeup_Hair_1.png"));
+
+    pick(game, "Makeup_Hair_Thumb_2.png");
+    game.wait(0.1);
+    pick(game, "Makeup_Hair_Thumb_3.png");
+    game.wait(0.55);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 2);
+    EXPECT_TRUE(game.sees("Makeup_Hair_3.png"));
+}
+
+TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
+{
+    game.press(game.where("Mackup_Eyelace_Thumb.png"), 0);
+    game.press(game.where("Mackup_Eyeball.png"), 1);
+    game.lift(0);
+    game.wait(0.1);
+    game.lift(1);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Makeup_EyeLash_Thumb_1.png"));
+    EXPECT_FALSE(game.sees("Makeup_EyeBall_Thumb_1.png"));
+    EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
+}
+
+}  // namespace
+}  // namespace game
