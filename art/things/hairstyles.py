@@ -146,7 +146,7 @@ def two_buns():
     colour = '#ff94c4'
     clips = (at(x, y, solid(star(r), clip, 3, 2.4), turn=x) for x, y, r, clip in ((112, -162, 21, SUN),
                                                                                    (136, -128, 13, BLUE)))
-    return both(at(132, -192, _bun(64, colour), turn=36)), _fringed(colour) + both(clips)
+    return both(at(132, -192, _bun(64, colour), turn=36)), group(_fringed(colour), clips)
 
 
 def long_and_straight():
