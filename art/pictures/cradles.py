@@ -64,24 +64,30 @@ def tool_board():
 def workshop():
     return group(room.wallpaper('#d5ecfb', 'stripes'), room.wood_floor(640), at(384, 176, tool_board()),
                  at(92, 236, room.clock(46)), at(676, 226, room.framed_picture('stars', 100, 110, MINT)),
-                 at(58, 660, room.plant(170, CORAL)), at(706, 612, standing(toys.teddy(), 100, 116)),
+                 at(70, 664, room.plant(160, CORAL)), at(706, 612, standing(toys.teddy(), 100, 116)),
                  at(384, 512, floor_shadow(), scale=WORKSHOP_SCALE),
-                 at(372, 790, widgets.panel(668, 176, ORANGE, 40)))
+                 at(378, 792, widgets.panel(680, 166, TEAL, 40, flat(slab(680, 166), tone(TEAL, .5)))))
 
 
 def outline():
-    """Where the parts go: a ghost of the cradle, with a dashed line round each."""
+    """Where the parts go: a ghost of the cradle."""
     ghost = cradle.cradle()
     return at(0, 0, faded(.9, silhouette(WHITE, ghost, grow=7)), silhouette('#a9b6e6', ghost), faded(.2, ghost),
               scale=WORKSHOP_SCALE)
 
 
 def parts():
-    """Each part: its drawing within the cradle, its snap spot, its picture's size and its thumbnail's."""
-    return ((at(-POST_X, 0, cradle.post()), (173, 512), (70, 400), (84, 140)),
-            (at(POST_X, 0, cradle.post()), (595, 512), (70, 400), (84, 140)),
-            (cradle.undercarriage(), (385, 441), (420, 190), (176, 140)),
-            (cradle.basket(), (385, 551), (430, 310), (200, 140)))
+    """Each part: its drawing within the cradle, its snap spot and the size of its picture."""
+    return ((at(-POST_X, 0, cradle.post()), (173, 512), (70, 400)),
+            (at(POST_X, 0, cradle.post()), (595, 512), (70, 400)),
+            (cradle.undercarriage(), (385, 441), (420, 190)),
+            (cradle.basket(), (385, 551), (430, 310)))
+
+
+def part_thumbnails():
+    """Each part on the tray, with the width of its picture. A post is drawn stouter, to be worth picking up."""
+    stout_post = at(0, 0, cradle.post(), scale=(1.45, 1))
+    return (stout_post, 84), (stout_post, 84), (cradle.stretcher() + cradle.skirt(), 176), (cradle.basket(), 204)
 
 
 # The studio
@@ -121,14 +127,14 @@ def none_sign():
 
 
 def studio():
-    spot_light = glow(444, 480, 300, 250, WHITE, .8)
-    return group(room.wallpaper('#fde3ee', 'dots'), spot_light, room.wood_floor(610), room.bunting((170, 6), (790, 6), 44),
-                 at(420, 256, room.shelf(300), (at(x, -31, paint_pot(paint), scale=.78)
-                                                for x, paint in zip((-102, -34, 34, 102), (BLUE, SUN, PINK, MINT)))),
-                 at(444, 672, room.rug(570, 130, LILAC)), at(444, 512, floor_shadow()),
-                 at(724, 630, room.vase(150)), at(90, 438, widgets.panel(166, 606, BLUE, 32)),
-                 at(445, 809, widgets.panel(592, 142, PINK, 40)),
-                 at(96, 900, standing(toys.letter_blocks(), 120, 124)), at(640, 956, standing(vehicles.train(), 130, 100)))
+    """With the panels that the game's list and category buttons lie on."""
+    pots = (at(x, -31, paint_pot(paint), scale=.78) for x, paint in zip((-102, -34, 34, 102), (BLUE, SUN, PINK, MINT)))
+    return group(room.wallpaper('#fde3ee', 'dots'), glow(444, 480, 300, 250, WHITE, .8), room.wood_floor(610),
+                 room.bunting((110, -2), (768, -2), 50), at(444, 246, room.shelf(300), pots),
+                 at(444, 675, room.rug(524, 104, LILAC)), at(444, 512, floor_shadow()), at(714, 632, room.vase(126)),
+                 at(90, 436, widgets.panel(166, 606, BLUE, 32)), at(445, 809, widgets.panel(592, 142, PINK, 40)),
+                 at(86, 924, standing(toys.letter_blocks(), 116, 120)),
+                 at(640, 952, standing(vehicles.train(), 130, 100)))
 
 
 def _words(text, size, colour):
@@ -162,7 +168,8 @@ def text_stickers():
 
 def category_icons():
     """Paint, cloth, pictures, words, and starting again."""
-    pictures = at(26, 22, solid(heart(52), ROSE, 6, 5), turn=14) + at(-22, -14, nature.smiling_star(), scale=.8, turn=-10)
+    pictures = (at(26, 22, solid(heart(52), ROSE, 6, 5), turn=14)
+                + at(-22, -14, nature.smiling_star(), scale=.8, turn=-10))
     letters = group(at(x, y, lettering(letter, 46, colour, edge(colour), 3), turn=turn) for letter, colour, x, y, turn
                     in (('A', CORAL, -26, 6, -10), ('B', SUN, 2, -8, 0), ('C', BLUE, 28, 8, 10)))
     return paint_choice(), at(0, 0, quilt(), turn=-10), pictures, letters, widgets.button(ORANGE, 'again')
@@ -185,10 +192,10 @@ def assets():
 
     yield backdrop('Cardle_ShadowPopup', workshop())
     yield Picture('Cardle_Shadow', (510, 420), outline())
-    for k, (art, snap_spot, size, thumb_size) in enumerate(parts(), 1):
+    for k, (art, snap_spot, size) in enumerate(parts(), 1):
         yield cutout(f'Cradle_Part_Use{k}', snap_spot, size, at(384, 512, art, scale=WORKSHOP_SCALE))
-        yield Picture(f'Cradle_Part_Thumb_{k}', thumb_size,
-                      at(0, 8, fit(art, thumb_size[0] - 8, 122)))
+    for k, (art, width) in enumerate(part_thumbnails(), 1):
+        yield Picture(f'Cradle_Part_Thumb_{k}', (width, 170), at(0, 12, lifted(fit(art, width - 14, 122), height=3)))
 
     yield backdrop('Car_Popup2', studio())
     yield widgets.button_picture('done_button', 94, GREEN, 'tick')

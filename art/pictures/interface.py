@@ -83,7 +83,7 @@ def assets():
     yield Picture('Inidication_hand', (100, 110), hint_hand())
     yield Picture('spa_panel', (768, 330), bar(760, 152, PINK))
     yield Picture('Inv_Down_panel', (768, 172), bar(760, 73, PINK))
-    yield Picture('Room_Dec_Panel', (768, 172), bar(760, 73, BLUE))
+    yield Picture('Room_Dec_Panel', (768, 260), bar(760, 73, BLUE))
     yield Picture('Mackup_side_Panel', (152, 620), at(-56, 0, panel(240, 598, LILAC, 36)))
     yield Picture('Inv_Side_panel', (156, 620), panel(136, 598, BLUE, 36))
     yield Picture('Mom_Food_Table', (768, 530), table())

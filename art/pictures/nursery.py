@@ -7,8 +7,11 @@ from art.things import animals, nature, playthings, room, sea, toys, vehicles, w
 from art.things.faces import face, shut_eye
 
 FLOOR_TOP, SKIRTING = 570, 24
-WALLS = (('#ffeccf', 'stripes'), ('#ffd6e6', 'hearts'), ('#bfe4fb', 'clouds'), ('#c9f0de', 'flowers'),
-         ('#ddd0f8', 'stars'))
+
+# Each paper, with the point of it that its swatch is centred on and the swatch's scale.
+WALLS = ((('#ffe3b8', 'stripes'), (192, 200), .25), (('#ffc9de', 'hearts'), (192, 304), .42),
+         (('#b4e0fb', 'clouds'), (255, 295), .3), (('#b9ecd4', 'flowers'), (176, 280), .44),
+         (('#d3c2f6', 'stars'), (192, 336), .38))
 THUMB_SIZE = (106, 100)
 
 
@@ -18,8 +21,8 @@ def furnishings():
     """Lies over any wall and floor. The toys in front are covered when the panel slides in."""
     playthings_on_floor = ((130, 884, toys.rocking_horse(), 190), (330, 940, toys.letter_blocks(), 104),
                            (480, 872, playthings.play_ball(), 84), (640, 914, toys.teddy(), 150))
-    return group(room.rail(-4, CREAM, 20), at(464, 262, room.curtained_window(140, 170, SUN)),
-                 at(176, 196, room.framed_picture('rainbow', 84, 84, PINK)), at(668, 160, room.clock(38, BLUE)),
+    return group(room.rail(-4, CREAM, 20), at(466, 244, room.curtained_window(140, 156, '#ffab9a')),
+                 at(176, 204, room.framed_picture('rainbow', 84, 84, PINK)), at(650, 162, room.clock(36, BLUE)),
                  (at(x, y, standing(toy, size)) for x, y, toy, size in playthings_on_floor))
 
 
@@ -28,7 +31,8 @@ def furnishings():
 def _over_floor(colour, *art):
     """A plain floor of this colour, covered with the drawings."""
     d = box(0, FLOOR_TOP + 2, WIDTH, HEIGHT)
-    return room.carpet(FLOOR_TOP, colour) + clipped(d, *art, gradient(box(0, FLOOR_TOP, WIDTH, 60), (SHADE, .14), (SHADE, 0)))
+    shade = gradient(box(0, FLOOR_TOP, WIDTH, 60), (SHADE, .14), (SHADE, 0))
+    return room.rail(FLOOR_TOP - SKIRTING, CREAM, SKIRTING) + clipped(d, flat(d, colour), *art, shade)
 
 
 def play_mat():
@@ -46,7 +50,7 @@ def play_mat():
 def meadow():
     tuft = stroke('M-7 0-10-9M0 0V-12M7 0 10-9', '#8fd08a', 2.6)
     daisy = at(64, 0, around(6, flat(oval(0, -8, 4, 6), WHITE)), flat(oval(0, 0, 4.5), SUN), scale=(1, .7))
-    return _over_floor('#c4ecb0', flat(box(0, 0, WIDTH, HEIGHT), '#c4ecb0'), tiled(tuft + daisy, 128, 46))
+    return _over_floor('#c4ecb0', tiled(tuft + daisy, 128, 46))
 
 
 def floors():
@@ -55,10 +59,6 @@ def floors():
 
 
 # Carpets, about 600 x 170
-
-def _lying(*art):
-    return at(0, 0, *art, scale=(1, .42))
-
 
 def cloud_rug():
     cheeks = at(0, 2, face(spread=24, eyes=shut_eye), scale=(2.3, 1.7))
@@ -84,7 +84,7 @@ def starry_rug():
 def flower_rug():
     petals = around(12, solid(oval(0, -124, 40, 66), '#ffe07a', 6, 3.6, stroke('M0-110v-50', ORANGE, 3, .6)))
     heart_of_it = solid(oval(0, 0, 92), '#ffb877', 8, 3.6) + face(0, -8, 17, scale=2.1)
-    return at(0, 0, _lying(petals, heart_of_it), scale=(1.5, 1))
+    return at(0, 0, petals, heart_of_it, scale=(1.5, .42))
 
 
 def carpets():
@@ -105,14 +105,16 @@ def _fringed_shade():
 
 
 def _toadstool():
-    spots = group(flat(oval(x, y, r, r * .85), WHITE) for x, y, r in ((-34, -8, 11), (0, -32, 12), (32, -6, 13), (-3, 4, 6)))
+    spots = group(flat(oval(x, y, r, r * .85), WHITE)
+                  for x, y, r in ((-34, -8, 11), (0, -32, 12), (32, -6, 13), (-3, 4, 6)))
     return (solid(slab(52, 56, 22, 0, 34), room.LAMPLIGHT, 4, 2.6) + face(0, 38, 17, scale=.6)
             + solid('M-60 12C-60-70 60-70 60 12Q60 24 44 24H-44Q-60 24-60 12Z', CORAL, 7, 2.8, spots))
 
 
 def _tulip():
     leaves = both(at(0, 76, solid(petal(58, 26), room.LEAF, 3, 2.4), turn=56))
-    cup = solid('M0 44C-52 44-56-6-46-44Q-10-30 0 0Q10-30 46-44C56-6 52 44 0 44Z', LILAC, 7, 2.8, gloss('M-38-16q-2 24 10 38', 4))
+    cup = solid('M0 44C-52 44-56-6-46-44Q-10-30 0 0Q10-30 46-44C56-6 52 44 0 44Z', LILAC, 7, 2.8,
+                gloss('M-38-16q-2 24 10 38', 4))
     return leaves + at(0, 20, solid(petal(76, 60), tone(LILAC, .4), 4, 2.8, outline=edge(LILAC))) + cup
 
 
@@ -125,10 +127,9 @@ def lamps(length=300):
 # What hangs from the ceiling, across `width`
 
 def _on_strings(things, width, scale):
-    count = round(width / 96)
-    drops = itertools.cycle((58, 104, 72, 112))
-    return group(at((k + .5) * width / count, 0, stroke(f'M0 0V{drop}', room.CORD, 2.2), at(0, drop, thing, scale=scale))
-                 for k, drop, thing in zip(range(count), drops, itertools.cycle(things)))
+    drops = itertools.cycle((50, 88, 58, 92))
+    return group(at(48 + 96 * k, 0, stroke(f'M0 0V{drop}', room.CORD, 2.2), at(0, drop, thing, scale=scale))
+                 for k, drop, thing in zip(range(width // 96), drops, itertools.cycle(things)))
 
 
 def _lantern(colour):
@@ -140,7 +141,7 @@ def _lantern(colour):
 def _flower_garland(width):
     def swag(x):
         places = [(x + 192 * t, 14 + 250 * t * (1 - t)) for t in (0, .16, .33, .5, .67, .84)]
-        leaves = (at(u, v, (at(0, 0, solid(petal(32, 15), room.LEAF, 2, 2), turn=t) for t in (70, 230))) for u, v in places)
+        leaves = (at(u, v, solid(petal(32, 15), room.LEAF, 2, 2), turn=turn) for u, v in places for turn in (70, 230))
         return group(stroke(f'M{x} 14q96 125 192 0', edge(room.LEAF), 3), leaves,
                      (at(u, v, room.flower(19, colour)) for (u, v), colour in zip(places, (*PASTELS, CORAL))))
 
@@ -204,20 +205,22 @@ def floor_icon():
 
 def mobile_icon():
     """A cradle under its mobile, in white: the game tints it with that cradle's colour."""
-    def white(d):
-        return solid(d, WHITE, 3, 2.6, outline=INK)
+    line = '#8c8c8c'
 
-    return group(stroke('M30 14V-26C30-46 0-46 0-32M-18-22Q0-38 18-22M-18-22v8M18-22v8M0-32v18', INK, 2.6),
+    def white(d):
+        return solid(d, WHITE, 3, 2.6, outline=line)
+
+    return group(stroke('M30 14V-26C30-46 0-46 0-32M-18-22Q0-38 18-22M-18-22v8M18-22v8M0-32v18', line, 2.6),
                  (white(star(9, x=x, y=y)) for x, y in ((-18, -10), (0, -7), (18, -10))),
-                 stroke('M-18 28-24 39M18 28 24 39M-32 36Q0 48 32 36', INK, 3.4),
-                 white('M-34 8H34Q34 34 12 34H-12Q-34 34-34 8Z'), flat(heart(6, 0, 21), INK, .5))
+                 stroke('M-18 28-24 39M18 28 24 39M-32 36Q0 48 32 36', line, 3.4),
+                 white('M-34 8H34Q34 34 12 34H-12Q-34 34-34 8Z'), flat(heart(6, 0, 21), line))
 
 
 def category_icons():
-    flags = room.bunting((0, 0), (104, 0), 12, (PINK, SUN, BLUE), 28) + at(0, 34, room.bunting((16, 0), (88, 0), 8,
-                                                                                               (MINT, LILAC), 28))
-    return (wall_icon(), floor_icon(), at(0, 0, room.rug(170, 110, ROSE)), _stem(96, BLUE) + _fringed_shade(), flags,
-            mirrored(mobile_icon()), mobile_icon())
+    """Of the five categories that the game does not tint."""
+    flags = (room.bunting((0, 0), (104, 0), 12, (PINK, SUN, BLUE), 28)
+             + room.bunting((16, 42), (88, 42), 8, (MINT, LILAC), 28))
+    return wall_icon(), floor_icon(), room.rug(170, 110, ROSE), _stem(96, BLUE) + _fringed_shade(), flags
 
 
 def choice(name, art):
@@ -228,14 +231,14 @@ def assets():
     yield backdrop('Room_dec_Wall_Border', furnishings())
     yield Picture('Room_dec_Jhumer_Pool', (110, 240), pole())
     floor_height = HEIGHT - FLOOR_TOP + SKIRTING
-    for j, (paper, floor) in enumerate(zip(WALLS, floors()), 1):
+    for j, ((paper, centre, scale), floor) in enumerate(zip(WALLS, floors()), 1):
         wall = room.wallpaper(*paper, FLOOR_TOP)
         yield cutout(f'Room_dec_Wall{j}', (384, HEIGHT - FLOOR_TOP / 2), (WIDTH, FLOOR_TOP), wall)
         yield cutout(f'Room_dec_Floor{j}', (384, floor_height / 2), (WIDTH, floor_height), floor)
-        yield choice(f'Room_Dec_Wall_thumb{j}', swatch(wall, 96, 170, .5))
+        yield choice(f'Room_Dec_Wall_thumb{j}', swatch(wall, *centre, scale))
         yield choice(f'Room_Dec_Floor_thumb{j}', swatch(floor, 384, 720, .42))
     for j, carpet in enumerate(carpets(), 1):
-        yield Picture(f'Room_dec_Carpet{j}', (620, 180), carpet)
+        yield Picture(f'Room_dec_Carpet{j}', (620, 190), at(0, -10, carpet, scale=.93))
         yield choice(f'Room_Dec_Carpet_thumb{j}', at(0, 0, carpet, scale=(1, 2.5)))
     for j, (lamp, short_lamp) in enumerate(zip(lamps(), lamps(100)), 1):
         yield Picture(f'Room_dec_Lamp{j}', (200, 460), at(0, -112, glow(0, 0, 100, 100, room.LAMPLIGHT, .9), lamp))
@@ -249,3 +252,6 @@ def assets():
     for i, icon in enumerate(category_icons(), 1):
         yield thumbnail(f'Rood_Dec_Icon_{i}', (68, 68), icon)
         yield sticker_picture(f'Rood_Dec_Icon_Select{i}', (82, 82), icon)
+    for i, icon in ((6, mirrored(mobile_icon())), (7, mobile_icon())):
+        yield thumbnail(f'Rood_Dec_Icon_{i}', (68, 68), icon)
+        yield thumbnail(f'Rood_Dec_Icon_Select{i}', (76, 76), icon)

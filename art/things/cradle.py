@@ -21,7 +21,7 @@ FABRICS = (
     ('#ffb3cf', tiled(flat(heart(7.5), WHITE) + flat(heart(4, 19, 0), ROSE), 38, 25)),
     ('#86dcc0', tiled(_daisy(), 36, 26)),
     ('#ffd76e', checks(WHITE, 13, .45)),
-    ('#c9adf4', group(stripes(colour, 9, 54, 35, .95) if k == 0 else at(22 * k, 0, stripes(colour, 9, 54, 35, .95))
+    ('#c9adf4', group(at(22 * k, 0, stripes(colour, 9, 54, 35, .95))
                       for k, colour in enumerate((WHITE, PINK, '#a8e0ff')))),
 )
 
@@ -63,9 +63,10 @@ def headboard(paint=BARE):
 def bedding(fabric=FABRICS[0]):
     """The quilted lining, a pillow and a turned-down blanket."""
     colour, pattern = fabric
-    seams = stroke(''.join(f'M{x}-150Q{x * 1.12}-90 {x}-30' for x in (-130, -78, -26, 26, 78, 130)), edge(colour), 2, .3)
-    lining = solid(_BACK, colour, 0, 2.8, pattern + seams + gradient(box(-180, -100, 360, 70), (SHADE, 0), (SHADE, .25)))
-    pillow = at(-108, -58, solid(scallop(52, 26, 16), WHITE, 3, 2.4), solid(oval(0, 0, 44, 20), WHITE, 4, 2), turn=16)
+    seams = stroke(''.join(f'M{x}-150Q{x * 1.12}-90 {x}-30' for x in range(-130, 131, 52)), edge(colour), 2, .3)
+    depth = gradient(box(-180, -100, 360, 70), (SHADE, 0), (SHADE, .25))
+    lining = solid(_BACK, colour, 0, 2.8, pattern + seams + depth)
+    pillow = at(-108, -62, solid(scallop(52, 26, 16), WHITE, 3, 2.4), solid(oval(0, 0, 44, 20), WHITE, 4, 2), turn=16)
     blanket = solid('M-46-20V-66C10-88 110-80 172-60V-20Z', tone(colour, .12), 5, 2.8, pattern, edge(colour))
     fold = solid('M-56-20C-62-44-56-62-46-72Q-26-82-8-80C-22-62-24-42-20-20Z', WHITE, 4, 2.6,
                  stroke('M-30-20C-34-42-32-60-22-76', tone(colour, -.12), 2.4, dash=(6, 6)))

@@ -55,6 +55,7 @@ void buildBoth(Play& game)
     game.shot("cradle_workshop");
     fitPart(game, 1);
     fitPart(game, 4);
+    game.wait(0.2);
     game.shot("cradle_half_built");
     fitPart(game, 3);
     fitPart(game, 2);
