@@ -85,6 +85,15 @@ def grapes(colour=PURPLE):
             + leaf(0, -48, -70, 58, 36))
 
 
+def kiwi():
+    """Cut open, for its green."""
+    fuzz = tiled(stroke('M0 0l3 4', tone(BROWN, -.2), 1.8), 13, 11)
+    seeds = around(16, at(0, -42, flat(droplet(2.8), INK), turn=180)) + around(16, stroke('M0-36V-52', '#d5f5a0', 2),
+                                                                              start=11)
+    flesh = solid(oval(0, 0, 60, 62), '#8fd44f', 4, 2.4, glow(0, 0, 46, 44, '#f8ffd8', 1) * 2 + seeds, edge(BROWN))
+    return solid(oval(6, 2, 74, 68), BROWN, 8, inside=fuzz) + at(-5, 0, flesh, face(0, -4, 15, scale=.95))
+
+
 def carrot():
     root = 'M0-44C24-44 34-32 32-14C29 22 14 74 4 90Q0 95-4 90C-14 74-29 22-32-14C-34-32-24-44 0-44Z'
     creases = stroke('M-28 22h15M24 36h-14M-18 52h13M14 66h-10', '#d9722a', 2.6)
