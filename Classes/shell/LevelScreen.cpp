@@ -2,6 +2,7 @@
 
 #include "Classes/common/qHelper.h"
 #include "Classes/mother/Makeup_View.h"
+#include "Classes/mother/Mom_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -26,7 +27,8 @@ Ref<Scene> sceneOf(int level)
     case 2:
         return Makeup_View::createScene();
 
-        // 3
+    case 3:
+        return Mom_Food::createScene();
 
         // 4
 

@@ -62,8 +62,7 @@ def worktop():
 def chopping_board():
     board = [polygon(((-110, -36), (96, -36), (108, 34), (-128, 34)), 18), capsule((96, 0), (146, 0), 13)]
     return (at(2, 7, solid(board, tone(BROWN, .2), 0, 2.4)) + solid(board, '#ffe7bd', 3, 2.4)
-            + solid(oval(144, 0, 5, 4), WOOD, 0, 2) + at(-44, -2, food.leaf(0, 6, -70), food.leaf(0, 6, 20, 36, 22))
-            + at(28, 0, gloss('M0-18h44M14-8h36', 3)))
+            + solid(oval(144, 0, 5, 4), WOOD, 0, 2) + at(-44, -2, food.leaf(0, 6, -70), food.leaf(0, 6, 20, 36, 22)))
 
 
 def mixer_base():

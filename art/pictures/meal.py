@@ -25,7 +25,7 @@ def dining_room():
     return group(room.wallpaper('#fff0cf', 'flowers'), room.wainscot(470, 720, '#ffe6ea'), room.wood_floor(720),
                  at(652, 270, room.curtained_window(150, 230, MINT)),
                  at(186, 208, room.framed_picture(at(0, 0, food.cherries(), scale=.36), 88, 100, CORAL)),
-                 at(62, 400, room.shelf(130), at(-26, 0, room.jar(66)), at(30, 0, room.jar(54, RED, MINT))),
+                 at(58, 400, room.shelf(108), at(-22, 0, room.jar(62)), at(26, 0, room.jar(54, RED, MINT))),
                  at(60, 220, room.clock(42, TEAL)), room.bunting((90, -4), (WIDTH + 10, 0), 26, size=44),
                  at(380, 330, chair()))
 
@@ -58,28 +58,30 @@ def cast_shadow(art):
 
 def fruit_pictures():
     for n, (whole, piece) in enumerate(FRUITS, 1):
-        yield thumbnail(f'Mom_Food_Thumb0{n}', (96, 104), whole(), stands=True)
+        yield thumbnail(f'Mom_Food_Thumb0{n}', (98, 124), whole(), stands=True)
         yield Picture(f'Frut{n}_Cut', PIECE_SIZE, piece())
         yield Picture(f'Frut{n}_Shadow', (116, 116), at(2, 6, cast_shadow(piece())))
 
 
 def drink_pictures():
     for n, flavour in FLAVOURS.items():
-        yield thumbnail(f'Mom_Glass_Thumb0{n}', (96, 108), drinks.juice_glass(n), at(54, 48, flavour(), scale=.48),
+        yield thumbnail(f'Mom_Glass_Thumb0{n}', (96, 98), drinks.juice_glass(n), at(54, 48, flavour(), scale=.48),
                         stands=True)
-        yield thumbnail(f'Mom_Coconut_0{n}', (96, 104), drinks.coconut(n), stands=True)
+        yield thumbnail(f'Mom_Coconut_0{n}', (96, 98), drinks.coconut(n), stands=True)
         yield Picture(f'Use_Coconut_{n}', drinks.COCONUT_SIZE, drinks.coconut(n))
     yield Picture('Coco_Shadow', (120, 32), shadow(0, 5, 54, 11))
 
 
 def dish_pictures():
-    pairs = ((dishes.pizza_slice(), dishes.pizza_slice(olives=True)), (dishes.sandwich(), dishes.sandwich(PINK)),
-             tuple(at(0, -4, food.cupcake(colour), scale=.52) for colour in (SUN, PINK)))
-    for n, (behind, in_front) in enumerate(pairs, 1):
+    pizza, sandwich = dishes.pizza_slice(), dishes.sandwich()
+    cupcakes = [at(x, -4, food.cupcake(colour), scale=.5) for x, colour in ((-12, SUN), (12, PINK))]
+    pairs = ((pizza, dishes.pizza_slice(olives=True), cast_shadow(pizza)),
+             (sandwich, dishes.sandwich(PINK), cast_shadow(sandwich)), (*cupcakes, shadow(2, 25, 40, 11)))
+    for n, (behind, in_front, shade) in enumerate(pairs, 1):
         yield Picture(f'Food_Cut{n}_1', PIECE_SIZE, behind)
         yield Picture(f'Food_Cut{n}_2', PIECE_SIZE, in_front)
-        yield Picture(f'Food_Cut{n}_Shadow', (116, 116), cast_shadow(behind))
-        yield served(n, at(18, -18, behind), at(-14, 0, in_front))
+        yield Picture(f'Food_Cut{n}_Shadow', (116, 116), shade)
+        yield served(n, at(20, -18, fit(behind, 96, 84)), at(-18, 0, fit(in_front, 96, 84)))
     for n, art, height in ((4, dishes.burger(), 104), (5, dishes.pancakes(), 144)):
         yield Picture(f'Food_Cut{n}_1', (124, height), art)
         yield Picture(f'Food_Cut{n}_Shadow', (140, 30), shadow(0, 0, 66, 15))

@@ -24,8 +24,8 @@ def olive_ring(x=0, y=0):
 
 def pizza_slice(olives=False):
     """About 95 x 75, its tip to the left."""
-    toppings = (tomato_round(12, -12) + tomato_round(16, 13) + leaf(-12, 10, -60, 20, 12) + olive_ring(-3, -1)
-                if olives else tomato_round(15, -11) + tomato_round(-12, 5) + tomato_round(17, 15) + leaf(1, 15, 10, 17, 10))
+    extras = olive_ring(-3, -1) + olive_ring(1, 15) if olives else tomato_round(-4, 4)
+    toppings = tomato_round(13, -12) + tomato_round(17, 14) + leaf(-14, 9, -80, 18, 11) + extras
     base = 'M-46 10L28-34Q46-2 38 31L-44 17Q-50 14-46 10Z'
     return (at(0, 5, solid(base, BISCUIT, 2, 2.8))
             + solid(base, CHEESE, 3, 2.8, stroke('M22-32Q38-2 31 31', TOMATO, 10) + toppings, edge(BISCUIT))

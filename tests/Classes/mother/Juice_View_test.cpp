@@ -1,0 +1,107 @@
+#include "tests/playthroughs/Mom_Food.h"
+
+namespace game {
+namespace {
+
+using namespace meal;
+
+class JuiceView : public testing::Test {
+protected:
+    JuiceView()
+    {
+        game.openLevel(3);
+        game.wait(0.8);
+        openMenu(game, kJuices);
+    }
+
+    void order(int juice) { pick(game, numbered("Mom_Glass_Thumb0%d.png", juice)); }
+
+    size_t piecesOf(int veg) const
+    {
+        return game.seen(numbered("Juice_Veg_Cut%d_1.png", veg)).size() +
+               game.seen(numbered("Juice_Veg_Cut%d_2.png", veg)).size();
+    }
+
+    Play game;
+};
+
+TEST_F(JuiceView, EachJuiceIsMadeFromItsRecipeAndServed)
+{
+    const std::vector<std::vector<int>> recipes{{8, 1, 7}, {1, 5, 9}, {4, 6, 2}, {2, 4, 9}, {3, 6, 1}};
+    for (int juice = 1; juice <= 5; ++juice) {
+        order(juice);
+        EXPECT_EQ(recipe(game), recipes[juice - 1]);
+        fillAndCloseJar(game);
+        for (const int veg : recipes[juice - 1])
+            EXPECT_EQ(piecesOf(veg), 10u);
+        game.tap(game.where("Mix_Off.png"));
+        game.wait(4);
+        EXPECT_TRUE(game.sees(numbered("Mix_Jar_Juice_%d.png", juice)));
+        game.wait(4.2);
+        EXPECT_EQ(game.scene(), "Mom_Food");
+        EXPECT_TRUE(game.sees(numbered("Juice_Glass_Drink%d.png", juice)));
+    }
+}
+
+TEST_F(JuiceView, TheWrongVegetableAndOneThatMissesTheJarGoBack)
+{
+    order(1);
+    game.drag(shelfOf(game, 2), kJar);
+    game.drag(shelfOf(game, 8), kJar - Vec2{21, 0});
+    for (const int veg : {2, 8}) {
+        EXPECT_EQ(piecesOf(veg), 0u);
+        EXPECT_TRUE(game.sees(numbered("Juice_Veg_Thumb_%d.png", veg)));
+        EXPECT_FALSE(game.sees(numbered("Juice_Veg_Use_%d.png", veg)));
+    }
+}
+
+TEST_F(JuiceView, AnIngredientCanBeTakenAgainUntilTheJarIsFull)
+{
+    order(1);
+    for (int helping = 1; helping <= 4; ++helping) {
+        game.press(shelfOf(game, 8));
+        EXPECT_EQ(game.sees("Juice_Veg_Use_8.png"), helping <= 3);
+        game.slide(kJar);
+        game.lift();
+    }
+    EXPECT_EQ(piecesOf(8), 30u);
+}
+
+TEST_F(JuiceView, TheButtonWorksOnceAndOnlyWithTheLidOn)
+{
+    order(1);
+    const Vec2 button = game.where("Mix_Off.png");
+    game.tap(button);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    fillAndCloseJar(game);
+    game.tap(button);
+    game.tap(button);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
+}
+
+TEST_F(JuiceView, ASecondFingerPicksNothingUp)
+{
+    order(1);
+    game.press(shelfOf(game, 8));
+    game.press(shelfOf(game, 1), 1);
+    EXPECT_FALSE(game.sees("Juice_Veg_Use_1.png"));
+    game.cancel();
+    game.lift(1);
+    EXPECT_TRUE(game.sees("Juice_Veg_Thumb_8.png"));
+    EXPECT_FALSE(game.sees("Juice_Veg_Use_8.png"));
+}
+
+TEST_F(JuiceView, TheBackKeyDiscardsTheWaitingMeal)
+{
+    order(1);
+    fillAndCloseJar(game);
+    game.tap(game.where("Mix_Off.png"));
+    game.wait(6);
+    game.back();
+    game.wait(2);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+    EXPECT_EQ(stage().sceneCount(), 1u);
+}
+
+}  // namespace
+}  // namespace game

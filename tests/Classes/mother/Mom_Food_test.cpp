@@ -1,0 +1,138 @@
+#include "tests/playthroughs/Mom_Food.h"
+
+namespace game {
+namespace {
+
+using namespace meal;
+
+class MomFood : public testing::Test {
+protected:
+    MomFood()
+    {
+        game.openLevel(3);
+        game.wait(0.8);
+    }
+
+    Play game;
+};
+
+TEST(MomFoodLevel, IsPlayedFromTheMapToItsEnd)
+{
+    Play game;
+    game.openLevel(3);
+    playMom_Food(game);
+    game.back();
+    game.wait(0);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST_F(MomFood, EveryPickReplacesWhatLiesOnThePlate)
+{
+    const auto expectServed = [&](const std::string& thumbnail, const std::string& item, size_t copies) {
+        pick(game, thumbnail);
+        EXPECT_EQ(game.seen(item).size(), copies) << item;
+        game.wait(1.5);
+        game.shot("plate-" + item);
+    };
+    for (int n = 1; n <= 9; ++n) {
+        expectServed(numbered("Mom_Food_Thumb0%d.png", n), numbered("Frut%d_Cut.png", n), 2);
+        EXPECT_FALSE(game.sees(numbered("Frut%d_Cut.png", n - 1)));
+    }
+    openMenu(game, kCoconuts);
+    for (int n = 1; n <= 5; ++n)
+        expectServed(numbered("Mom_Coconut_0%d.png", n), numbered("Use_Coconut_%d.png", n), 1);
+    openMenu(game, kDishes);
+    for (int n = 1; n <= 5; ++n) {
+        expectServed(numbered("Mom_Plat_Food0%d.png", n), numbered("Food_Cut%d_1.png", n), 1);
+        EXPECT_EQ(game.sees(numbered("Food_Cut%d_2.png", n)), n <= 3);
+    }
+}
+
+TEST_F(MomFood, APieceHasToComeNearerTheMouthThanACoconut)
+{
+    pick(game, "Mom_Food_Thumb01.png");
+    game.drag(kPlate, kMouth + Vec2{21, 0});
+    EXPECT_EQ(game.heard("eat1.mp3"), 0);
+    EXPECT_EQ(game.where("Frut1_Cut.png"), kPlate) << "the front piece is in front again";
+    EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
+
+    openMenu(game, kCoconuts);
+    pick(game, "Mom_Coconut_01.png");
+    game.drag(kPlate, kMouth + Vec2{51, 0});
+    EXPECT_EQ(game.heard("drink.mp3"), 0);
+    game.drag(kPlate, kMouth + Vec2{49, 0});
+    EXPECT_EQ(game.heard("drink.mp3"), 1);
+}
+
+TEST_F(MomFood, NothingCanBeTouchedWhileSheEats)
+{
+    pick(game, "Mom_Food_Thumb01.png");
+    feed(game, "Frut1_Cut.png");
+    game.forget();
+    game.tap(kPlate);
+    game.tap(game.where("Mom_Food_Thumb02.png"));
+    openMenu(game, kDishes);
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+}
+
+TEST_F(MomFood, AMealCountsForTheMenuThatIsOpen)
+{
+    for (const Menu menu : {kJuices, kCoconuts, kDishes, kFruits}) {
+        EXPECT_EQ(LevelNo, 3);
+        pick(game, "Mom_Food_Thumb01.png");
+        openMenu(game, menu);
+        feed(game, "Frut1_Cut.png");
+        game.wait(2.6);
+        openMenu(game, kFruits);
+    }
+    game.expectLevelComplete(3);
+}
+
+TEST_F(MomFood, APickThatLandsAfterAMenuSwitchIsStillWhatWasPicked)
+{
+    game.tap(scrollTo(game, "Mom_Food_Thumb09.png"));
+    openMenu(game, kJuices);
+    EXPECT_EQ(game.scene(), "Mom_Food");
+    EXPECT_TRUE(game.sees("Frut9_Cut.png"));
+}
+
+TEST_F(MomFood, APickThatLandsTakesTheOldPieceOutOfTheHand)
+{
+    pick(game, "Mom_Food_Thumb01.png");
+    game.tap(game.where("Mom_Food_Thumb02.png"));
+    game.press(kPlate);
+    game.wait(0.4);
+    game.slide(kMouth);
+    game.lift();
+    EXPECT_EQ(game.heard("eat1.mp3"), 0);
+    EXPECT_EQ(game.where("Frut2_Cut.png"), kPlate);
+}
+
+TEST_F(MomFood, ACoconutThatLandsWhileSheEatsCanBeDrunk)
+{
+    pick(game, "Mom_Food_Thumb01.png");
+    openMenu(game, kCoconuts);
+    game.tap(game.where("Mom_Coconut_02.png"));
+    game.press(kPlate);
+    game.move(kMouth);
+    game.lift();
+    game.wait(2.6);
+    EXPECT_EQ(game.heard("eat1.mp3"), 1);
+    feed(game, "Use_Coconut_2.png");
+    EXPECT_EQ(game.character("Mom.json").slotAlpha("Coconut_2"), 1);
+}
+
+TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
+{
+    pick(game, "Mom_Food_Thumb01.png");
+    game.press(kPlate);
+    game.slide({500, 500});
+    game.cancel();
+    game.tap(kPlate);
+    for (const Node* piece : game.seen("Frut1_Cut.png"))
+        EXPECT_LT(distance(piece->position(), kPlate), 30);
+    EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
