@@ -32,18 +32,16 @@ def mask_brush(cream=CLAY, colour=ORANGE):
             + solid(slab(30, 36, 6, 0, -181), SUN, 4, 2.8, stroke('M-15-187h30M-15-175h30', edge(SUN), 1.8)))
 
 
-def _bowl_front(colour, inside=''):
-    return solid('M-82 4C-80 50-50 70 0 70S80 50 82 4C60 32-60 32-82 4Z', colour, 8, inside=inside)
-
-
 def mask_bowl(cream=CLAY, colour=LILAC):
     """Heaped with cream, about 170 x 120."""
-    heap = 'M-70 8C-72-12-52-18-42-18C-42-36-20-38-14-38Q-14-48-20-54C4-54 18-42 16-32C36-34 44-22 44-16C64-16 72-4 70 8'
+    heap = ('M-70 8C-72-12-52-18-42-18C-42-36-20-38-14-38Q-14-48-20-54C4-54 18-42 16-32C36-34 44-22 44-16'
+            'C64-16 72-4 70 8C50 34-50 34-70 8Z')
     swirl = stroke('M-42-18Q-10-6 24-16M-14-38Q0-28 16-32', tone(cream, -.16), 2.6) + gloss('M-58-2q3-8 12-8', 4)
     return (shadow(0, 76, 76) + solid(slab(76, 16, 7, 0, 70), tone(colour, -.06), 3)
             + solid(oval(0, 4, 82, 22), tone(colour, .5), 2, outline=edge(colour))
-            + solid(heap + 'C50 34-50 34-70 8Z', cream, 6, 2.8, swirl)
-            + _bowl_front(colour, faces.face(0, 43, 17, scale=.9) + gloss('M-68 30q5 14 16 22', 4)))
+            + solid(heap, cream, 6, 2.8, swirl)
+            + solid('M-82 4C-80 50-50 70 0 70S80 50 82 4C60 32-60 32-82 4Z', colour, 8,
+                    inside=faces.face(0, 43, 17, scale=.9) + gloss('M-68 30q5 14 16 22', 4)))
 
 
 def brush_in_bowl(cream=CLAY, colour=ORANGE):
@@ -76,8 +74,8 @@ def pad_dish_front():
 def tweezers(gap=15):
     """Level, with the tips 180 to the left of the origin and `gap` either side of its line."""
     def arm(side):
-        d = f'M14 0C-20 2-70 {gap * .5 + 3}-128 {gap * .7 + 6}L-182 {gap}L-180 {gap + 6}L-132 {gap * .7 + 19}' \
-            f'C-80 {gap * .5 + 22}-20 16 14 12Z'
+        d = (f'M14 0C-20 2-70 {gap * .5 + 3}-128 {gap * .7 + 6}L-182 {gap}L-180 {gap + 6}L-132 {gap * .7 + 19}'
+             f'C-80 {gap * .5 + 22}-20 16 14 12Z')
         sleeve = solid(box(-122, -10, 150, 60), ROSE, 0, 2.4, dots(WHITE, 2.4, 15))
         return at(0, 0, solid(d, STEEL, 3, 0, sleeve), stroke(d, edge(PURPLE), 2.6), scale=(1, side))
 
