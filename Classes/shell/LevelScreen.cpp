@@ -3,6 +3,7 @@
 #include "Classes/common/qHelper.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Food.h"
+#include "Classes/mother/Spa_View.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -22,10 +23,9 @@ constexpr double kUntilGone = 5;
 Ref<Scene> sceneOf(int level)
 {
     switch (level) {
-        // 1
+    case 1: return Spa_View::createScene();
 
-    case 2:
-        return Makeup_View::createScene();
+    case 2: return Makeup_View::createScene();
 
     case 3:
         return Mom_Food::createScene();

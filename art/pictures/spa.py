@@ -48,12 +48,12 @@ def shell_chair():
         return at(0, 0, solid(d, '#ffd9e8', 9, 3, gloss('M-36-320q6-24 28-28'), '#eba3c2'), turn=turn,
                   scale=1 - abs(turn) / 300)
 
-    return group(rib(side * turn) for turn in (92, 77, 62, 47, 32, 16) for side in (-1, 1)) + rib(0)
+    return group(rib(side * turn) for turn in (122, 107, 92, 77, 62, 47, 32, 16) for side in (-1, 1)) + rib(0)
 
 
 def bathroom():
     towels = (at(x, y, rolled_towel(colour)) for x, y, colour in ((-26, -23, PINK), (26, -23, SUN), (0, -64, WHITE)))
-    vines = (at(x, 0, trailing_vine(length)) for x, length in ((640, 80), (690, 150), (742, 110), (128, 60)))
+    vines = (at(x, 0, trailing_vine(length)) for x, length in ((640, 80), (690, 150), (742, 110)))
     bubbles = ((172, 92, 20), (146, 130, 11), (618, 122, 14), (44, 372, 24), (80, 420, 11), (716, 390, 20),
                (740, 440, 10))
     return group(room.tiles('#bfe6ee'), room.tiles('#cdbdf2', 580, size=96, brick=True), room.rail(566),
@@ -207,8 +207,10 @@ def thumbs():
     yield Picture('Spa_Plate_EyeDut_front', (200, 200), tools.pad_dish_front())
     yield Picture('eye_mask_thumb_1', (76, 140), at(-2, 12, tools.eye_pad(), turn=-62))
     yield Picture('eye_mask_thumb_2', (130, 150), at(-22, 19, tools.eye_pad(), turn=-62))
-    yield thumbnail('Spa_Twizzer_Thumb', (150, 160), at(0, 0, tools.tweezers(13), turn=130), stands=True)
-    yield thumbnail('Pimpl_Thumb', (150, 160), at(0, 0, tools.spot_wand(), turn=-62), stands=True)
+    yield Picture('Spa_Twizzer_Thumb', (150, 200),
+                  shadow(-8, 66, 40) + at(-8, 50, tools.tweezers(), turn=98, scale=.76))
+    yield Picture('Pimpl_Thumb', (140, 200),
+                  at(0, 0, shadow(-8, 66, 36), turn=-10) + at(2, -26, tools.spot_wand(), turn=-89, scale=.78))
     yield Picture('Spa_Panel_Plate', (270, 200), at(16, 4, tools.cucumber_plate()))
     yield Picture('Spa_Panel_cucumber', (110, 130), at(0, 14, tools.cucumber_slice(), scale=.8))
     yield Picture('Spa_SteamerThumb', (140, 250),

@@ -1,0 +1,153 @@
+#include "tests/playthroughs/Spa_View.h"
+
+namespace game {
+
+namespace spa {
+
+namespace {
+
+constexpr const char* kSparkle = "object_tap_sparkle.mp3";
+
+/// Takes the tool and rubs until the task is rewarded.
+void rubWith(Play& game, std::string_view thumb, Vec2 reach, std::string_view sound, const std::string& shot)
+{
+    SCOPED_TRACE(thumb);
+    take(game, thumb);
+    game.forget();
+    const double start = game.time();
+    rubFace(game, reach, [&] { return game.time() > start + 2 || game.heard(kSparkle); });
+    game.shot(shot);
+    rubFace(game, reach, [&] { return game.heard(kSparkle); });
+    game.lift();
+    EXPECT_TRUE(sound.empty() || game.heard(sound));
+    EXPECT_TRUE(audio().loopingEffects().empty());
+    EXPECT_LT(game.time() - start, 20) << "too long for a small child";
+}
+
+void dry(Play& game)
+{
+    EXPECT_TRUE(game.sees("water_drop.png"));
+    rubWith(game, "Baby_towel_thumb.png", {}, "p1_bubble on face.mp3", "towel");
+    EXPECT_FALSE(game.sees("water_drop.png"));
+}
+
+void rinseAndDry(Play& game)
+{
+    rubWith(game, "Shower_Thumb.png", {-130, 100}, "", "shower");
+    dry(game);
+}
+
+}  // namespace
+
+void take(Play& game, std::string_view thumb)
+{
+    game.waitUntil([&] { return game.sees(thumb) && game.find(thumb).opacity() == 255 && !game.find(thumb).isBusy(); });
+    game.press(game.where(thumb));
+}
+
+void rubFace(Play& game, Vec2 reach, const std::function<bool()>& until)
+{
+    std::vector<Vec2> points{{320, 790}, {460, 790}, {385, 700}, {290, 630}, {340, 550}, {440, 550}, {480, 630}};
+    for (Vec2& point : points)
+        point += -reach;
+    game.rub(points, until);
+}
+
+void wash(Play& game)
+{
+    rubWith(game, "Soap_Thumb1.png", {}, "soap_mask.mp3", "soap");
+    EXPECT_EQ(game.seen("soap_bubble.png").size(), 35u);
+    rinseAndDry(game);
+    EXPECT_FALSE(game.sees("soap_dirt.png"));
+}
+
+void applyMask(Play& game, int mask)
+{
+    const std::string cream = numbered("Spa_Char_Mask%d.png", mask);
+    rubWith(game, numbered("Spa_Panel_Mask%d.png", mask), {-60, 230}, "applying_mask.mp3", "brush");
+    EXPECT_EQ(game.find(cream).opacity(), 255);
+    EXPECT_FALSE(game.sees("soap_bubble.png"));
+    game.wait(0.5);
+    game.shot(numbered("mask%d", mask));
+    EXPECT_FALSE(game.sees("Spa_progressbar_back.png"));
+    rinseAndDry(game);
+    EXPECT_FALSE(game.sees(cream) || game.sees(numbered("mask_%d_dirt.png", mask)));
+}
+
+void padEyes(Play& game)
+{
+    take(game, "eye_mask_thumb_1.png");
+    game.slide(game.where("eye_mask_dirt_right.png"));
+    game.lift();
+    EXPECT_EQ(game.where("Spa_Right_eyeUse.png"), Vec2(460.5, 668));
+    take(game, "eye_mask_thumb_2.png");
+    game.slide(game.where("eye_mask_dirt_left.png"));
+    game.lift();
+    game.shot("pads");
+    game.wait(1.4);
+    EXPECT_FALSE(game.sees("eye_mask_dirt_left.png") || game.sees("Spa_Left_eyeUse.png"));
+}
+
+void pluckAndPop(Play& game)
+{
+    game.forget();
+    take(game, "Spa_Twizzer_Thumb.png");
+    game.slide({470, 758});
+    game.shot("tweezer");
+    game.rub({{470, 758}, {680, 758}}, [&] { return game.heard(kSparkle); });
+    game.lift();
+    EXPECT_EQ(game.heard("plucker.mp3"), 9);
+
+    take(game, "Pimpl_Thumb.png");
+    EXPECT_EQ(game.seen("Ring_Hint.plist").size(), 9u);
+    game.slide({600, 690});
+    game.wait(0.5);
+    game.shot("pimples");
+    for (const Node* ring : game.all("Ring_Hint.plist"))
+        game.slide(ring->position() + Vec2{85, 55});
+    game.lift();
+    game.wait(0.25);
+    EXPECT_FALSE(game.sees("Spa_pimpal1.png") || game.sees("Spa_pimpal2.png") || game.sees("Ring_Hint.plist"));
+}
+
+void layCucumbers(Play& game)
+{
+    for (const Vec2 eye : {Vec2{316, 710}, Vec2{460, 710}}) {
+        take(game, "Spa_Panel_cucumber.png");
+        game.slide(eye);
+        game.lift();
+    }
+    EXPECT_EQ(game.seen("Spa_use_cucumber.png").size(), 2u);
+}
+
+}  // namespace spa
+
+void playSpa(Play& game)
+{
+    game.wait(0.5);
+    game.shot("start");
+    spa::wash(game);
+    spa::applyMask(game, 1);
+    spa::applyMask(game, 2);
+    spa::padEyes(game);
+    spa::pluckAndPop(game);
+    spa::layCucumbers(game);
+
+    spa::take(game, "Spa_SteamerThumb.png");
+    game.forget();
+    game.rub({{340, 440}, {430, 440}}, [&] { return game.all("water_drop.png").front()->opacity() == 255; });
+    game.shot("steam");
+    EXPECT_EQ(game.heard("p3_steam face.mp3"), 1);
+    EXPECT_EQ(game.heard(spa::kSparkle), 0) << "the slices are still on";
+    game.slide({330, 600});
+    game.lift();
+    EXPECT_EQ(game.heard("cucumber.mp3"), 2);
+
+    EXPECT_FALSE(game.isLevelComplete());
+    spa::dry(game);
+    game.expectLevelComplete(1);
+    game.wait(1.5);
+    game.shot("finished");
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The spa, played by touch.
+#pragma once
+
+#include "tests/support/Play.h"
+
+namespace game {
+
+namespace spa {
+
+/// Waits until the thumb is lit and at rest, and presses it.
+void take(Play& game, std::string_view thumb);
+
+/// Moves the pressed finger so that the tool's working end, at `reach` from it, goes round the face.
+void rubFace(Play& game, Vec2 reach, const std::function<bool()>& until);
+
+void wash(Play& game);
+void applyMask(Play& game, int mask);
+void padEyes(Play& game);
+void pluckAndPop(Play& game);
+void layCucumbers(Play& game);
+
+}  // namespace spa
+
+void playSpa(Play& game);
+
+}  // namespace game
