@@ -62,7 +62,7 @@ def pad_dish():
     fan = 'M-70 40L-88-10' + ''.join('A19 19 0 0 1 {:.0f} {:.0f}'.format(*polar(104, a, 0, 46))
                                      for a in (-36, -18, 0, 18, 36, 58)) + 'L70 40Z'
     return (shadow(0, 82, 84) + solid(fan, tone(MINT, .35), 5, inside=ribs, outline=edge(MINT))
-            + solid(oval(0, 28, 90, 18), tone(MINT, -.08), 0, outline=edge(MINT)))
+            + solid('M-90 28a90 18 0 0 1 180 0C84 74-84 74-90 28Z', tone(MINT, -.08), 0, outline=edge(MINT)))
 
 
 def pad_dish_front():
