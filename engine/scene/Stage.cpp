@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Library.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void Stage::settle()
         return;
     input().cancelAllTouches();
     std::exchange(request, nullptr)();
+    logDebug("Running %s", runningScene()->name().c_str());
     freeUnusedAssets();
 }
 
