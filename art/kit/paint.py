@@ -41,12 +41,14 @@ def mirrored(*art):
 
 def both(*art):
     """The drawings and their mirror image."""
-    return group(*art) + mirrored(*art)
+    half = group(*art)
+    return half + mirrored(half)
 
 
 def around(count, *art, start=0):
     """Copies turned evenly about the origin: petals, rays, spokes."""
-    return group(at(0, 0, *art, turn=start + 360 * k / count) for k in range(count))
+    spoke = group(*art)
+    return group(at(0, 0, spoke, turn=start + 360 * k / count) for k in range(count))
 
 
 def faded(opacity, *art):
@@ -220,9 +222,11 @@ def silhouette(colour, *art, grow=0):
 
 def lifted(*art, height=5):
     """The drawing over its own soft shadow, as if it lay on a table."""
-    return at(height * .4, height, faded(.3, blurred(height * .6, silhouette(SHADE, *art)))) + group(*art)
+    thing = group(*art)
+    return at(height * .4, height, faded(.3, blurred(height * .6, silhouette(SHADE, thing)))) + thing
 
 
 def sticker(*art, border=6):
     """The drawing with a white, die-cut border."""
-    return lifted(silhouette(WHITE, *art, grow=border), height=2.5) + group(*art)
+    thing = group(*art)
+    return lifted(silhouette(WHITE, thing, grow=border), height=2.5) + thing
