@@ -4,6 +4,7 @@
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Food.h"
 #include "Classes/mother/Spa_View.h"
+#include "Classes/mother/invitation_Card.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -27,10 +28,10 @@ Ref<Scene> sceneOf(int level)
 
     case 2: return Makeup_View::createScene();
 
-    case 3:
-        return Mom_Food::createScene();
+    case 3: return Mom_Food::createScene();
 
-        // 4
+    case 4:
+        return invitation_Card::createScene();
 
         // 5
 

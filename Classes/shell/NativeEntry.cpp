@@ -1,6 +1,7 @@
 #include "Classes/shell/NativeEntry.h"
 
 #include "Classes/common/GameState.h"
+#include "Classes/mother/HitDetectHelper.h"
 #include "Classes/shell/AppDelegate.h"
 #include "engine/system/Log.h"
 
@@ -21,6 +22,7 @@ void nativeExit()
 {
     application.reset();
     resetGameState();
+    HitDetectHelper::release();
 }
 
 void BannerAdLoaded(float share)

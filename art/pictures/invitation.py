@@ -39,12 +39,14 @@ def envelope():
 
 def desk():
     grain = 'M0 40q120-14 260 0t300-4 260 6M0 88q200 12 380-2t400 4'
-    planks = group(at(0, y, stroke(grain, BROWN, 2, .16), stroke('M0 0H768', BROWN, 3, .3)) for y in range(-10, 1024, 128))
-    confetti = ((236, 98, PINK), (470, 104, BLUE), (752, 150, MINT), (750, 330, PINK), (26, 800, BLUE),
-                (350, 846, ROSE), (748, 838, SUN), (128, 92, LILAC), (690, 100, SUN), (196, 850, MINT))
-    things = (at(110, 822, crayon(RED), turn=166), at(268, 826, crayon(BLUE), turn=9), at(392, 818, sewing_button(MINT)),
-              at(432, 840, sewing_button(PINK)), at(540, 826, crayon(GREEN), turn=-8), at(678, 822, scissors(), turn=-8))
-    return group(gradient(box(0, 0, WIDTH, HEIGHT), tone(WOOD, .4), WOOD), planks,
+    plank = stroke(grain, BROWN, 2, .16) + stroke('M0 0H768', BROWN, 3, .3)
+    confetti = ((236, 98, PINK), (470, 104, BLUE), (752, 150, MINT), (750, 330, PINK), (30, 812, BLUE),
+                (334, 800, ROSE), (738, 826, SUN), (128, 92, LILAC), (690, 100, SUN), (214, 848, MINT))
+    things = (at(148, 820, crayon(RED), turn=170), at(306, 830, crayon(BLUE), turn=7),
+              at(402, 808, sewing_button(MINT)), at(436, 836, sewing_button(PINK)), at(490, 812, sewing_button(SUN)),
+              at(612, 820, scissors(), turn=-4))
+    return group(gradient(box(0, 0, WIDTH, HEIGHT), tone(WOOD, .4), WOOD),
+                 (at(0, y, plank) for y in range(-10, HEIGHT, 128)),
                  (at(x, y, solid(star(9), colour, 0, 1.8), turn=x) for x, y, colour in confetti),
                  lifted(at(470, 590, envelope(), turn=-7)),
                  at(*spot(*PAPER_AT), widgets.soft_shadow(slab(556, 636, 50), 10)),
@@ -61,7 +63,7 @@ def small_sheet(colour, inside=''):
 def paper_thumbnail(paper):
     """A cut-down card, so that its edge stays large enough to see."""
     x, y = designs.CARD[0] / 2, designs.CARD[1] / 2
-    quarter = clipped(box(-48.5, -56, 49, 56.5), at(-46, -53, at(x, y, paper), scale=.42))
+    quarter = clipped(box(-49, -56, 49, 56), at(-46, -53, at(x, y, paper), scale=.42))
     return both(quarter, at(0, 0, quarter, scale=(1, -1)))
 
 
@@ -97,7 +99,8 @@ def corners_icon():
 
 
 def title_icon():
-    return at(0, -3, widgets.ribbon(96, ROSE, 64), at(0, -6, lettering('Baby', 34, WHITE, edge(ROSE), 3)), scale=.52)
+    return at(0, -3, widgets.ribbon(96, ROSE, 64), at(0, -6, lettering('Baby', 34, WHITE, edge(ROSE), 3)),
+              scale=.45)
 
 
 def stickers_icon():
@@ -105,7 +108,8 @@ def stickers_icon():
 
 
 def text_icon():
-    note = solid(slab(48, 54, 6), WHITE, 2, 2.4) + stroke(''.join(wave(-15, 12, y, 10, 1.6) for y in (-14, -1, 12)), NAVY, 2.4)
+    writing = stroke(''.join(wave(-15, 12, y, 10, 1.6) for y in (-14, -1, 12)), NAVY, 2.4)
+    note = solid(slab(48, 54, 6), WHITE, 2, 2.4, writing)
     return at(-8, 0, note, turn=-6) + at(20, -2, crayon(ORANGE), scale=.42, turn=-56)
 
 
@@ -121,12 +125,16 @@ def step_button(icon, pressed):
 def paint_dab():
     """White, to be tinted; the game lays a smaller, tinted copy on it."""
     d = scallop(29, 29, 10, bulge=.62)
-    return clipped(d, flat(d, '#d6d6de'), at(-2, -4, flat(d, WHITE))) + stroke(d, '#a59fb5', 2.6)
+    return clipped(d, flat(d, '#e6e6ec'), at(-2, -4, flat(d, WHITE))) + stroke(d, '#cfc6dc', 2.4)
 
 
 def notepaper():
-    d = slab(392, 492, 34)
-    return solid(d, PINK, 4, inside=checks(WHITE, 9, .35)) + solid(slab(360, 460, 22), CREAM, 0, 2.6, outline=edge(PINK))
+    """Its ornaments are pale, since a long text runs over them."""
+    stars = (at(44 * side, 172, widgets.smiling_star(44, colour), turn=14 * side)
+             for side, colour in ((-1, BLUE), (1, PINK)))
+    hill = flat(wave(-200, 200, 204, 130, 6) + 'V240H-200Z', MINT)
+    return (solid(slab(392, 492, 34), PINK, 4, inside=checks(WHITE, 9, .35))
+            + solid(slab(360, 460, 22), CREAM, 0, 2.6, faded(.55, hill, stars), edge(PINK)))
 
 
 def card_layer(name, centre, size, art, origin=PAPER_AT):
@@ -142,7 +150,8 @@ def option_assets():
         yield Picture(f'Inv_Paper_Pattern_{n}', LAYER, designs.printed(pattern()))
         yield Picture(f'Inv_Pattern_Thumb_{n}', OPTION, pattern_thumbnail(pattern()))
     for n, ornament in enumerate(designs.CORNERS, 1):
-        yield card_layer(f'Inv_Corners_{n}', CORNERS_AT, (610, 690), lifted(designs.in_every_corner(ornament), height=3))
+        corners = lifted(designs.in_every_corner(ornament), height=3)
+        yield card_layer(f'Inv_Corners_{n}', CORNERS_AT, (610, 690), corners)
         yield Picture(f'Inv_Corner_Thumb_{n}', OPTION, lambda ornament=ornament: corner_thumbnail(ornament))
     heading = (PAPER_AT[0], TITLE_AT[1] - 12)
     for n, (title, picture) in enumerate(designs.TITLES, 1):

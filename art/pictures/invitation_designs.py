@@ -151,7 +151,7 @@ def letters(text, size, ink, arch=0.0, hop=0):
     half = (font.getlength(text) + spacing * (len(text) - 1)) / 2
     placed = []
     for k, letter in enumerate(text):
-        x = font.getlength(text[:k]) + spacing * k + font.getlength(letter) / 2 - half
+        x = font.getlength(text[:k + 1]) - font.getlength(letter) / 2 + spacing * k - half
         sway = hop * (-1) ** k
         placed.append(at(x, arch * (x / half) ** 2 + sway, lettering(letter, size, ink, ink, size * .028),
                          turn=115 * arch * x / half ** 2 + sway))
@@ -173,7 +173,7 @@ def you_are_invited(ink):
     berries = group(at(122 + 15 * k, -36 - 3 * k * k, at(0, 0, flat(petal(24, 13), ink), turn=20 - 8 * k),
                        at(0, 0, flat(petal(24, 13), ink), turn=125 - 14 * k)) for k in range(3))
     return (at(0, -38, letters('You’re', 54, ink)) + at(0, 32, letters('Invited', 84, ink))
-            + both(at(-14, 4, stroke('M112-36Q140-36 160-54', ink, 3), berries)))
+            + both(at(-4, 4, stroke('M112-36Q140-36 160-54', ink, 3), berries)))
 
 
 def oh_baby(ink):
@@ -197,7 +197,7 @@ def little_stars_title(ink):
 
 def little_stars_picture():
     glints = twinkle(-192, 8, 10, ORANGE) + twinkle(192, 8, 10, ORANGE)
-    return at(-146, 44, smiling_star(42, BLUE), turn=-14) + at(146, 44, smiling_star(42, PINK), turn=14) + glints
+    return at(-150, 44, smiling_star(42, BLUE), turn=-14) + at(150, 44, smiling_star(42, PINK), turn=14) + glints
 
 
 TITLES = ((baby_shower, None), (you_are_invited, None), (oh_baby, None), (twins_title, twins_picture),
