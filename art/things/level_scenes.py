@@ -6,7 +6,7 @@ from art.cast import baby_body, mother_body, mother_face
 from art.cast.baby_body import sitting_baby
 from art.cast.baby_head import portrait
 from art.kit.draw import *
-from art.things import animals, baby_things, drinks, food, nature, ornaments, playthings, room, toiletries, toys
+from art.things import animals, baby_things, doctor, drinks, food, nature, ornaments, playthings, room, toiletries, toys
 
 SIZE = 350, 470
 GIRL, BOY = True, False
@@ -46,19 +46,6 @@ def _mother(eyes='open', lips='smile', on_face='', on_hair=None):
             + head(face.ears(), face.pearls(), face.skin(), face.blush(), face.eye_shadow(), face.eyes(eyes),
                    face.brows(), on_face, face.lips(lips), face.hair_front(),
                    face.hair_flowers() if on_hair is None else on_hair))
-
-
-def _stethoscope():
-    return (tube('M0 0C0 70 70 90 84 40Q88 22 88 0', TEAL, 10) + both(tube('M16-92C50-88 44-30 22-14', STEEL, 6, 2.4))
-            + tube('M-30-24Q0 22 30-24', TEAL, 10) + both(ball(14, -92, 8, WHITE, 2.4))
-            + solid(oval(88, -14, 29), STEEL, 4) + solid(oval(88, -14, 20), WHITE, 2, 2, flat(heart(12, 88, -13), RED)))
-
-
-def _doctors_bag():
-    cross = solid([slab(16, 46, 4, 0, 6), slab(46, 16, 4, 0, 6)], GREEN, 2, 2)
-    return (tube('M-26-40C-26-74 26-74 26-40', CORAL, 9) + solid('M-52-42H52Q72-40 74 36Q74 50 60 50H-60Q-74 50-74 36'
-                                                                 'Q-72-40-52-42Z', WHITE, 7, outline=edge(CORAL))
-            + solid(slab(124, 17, 8, 0, -36), CORAL, 3) + cross)
 
 
 def _cradle(colour):
@@ -137,15 +124,15 @@ def packing():
 
 def mothers_check_up():
     return (_room(MINT, 'stripes') + at(6, -136, _mother(), scale=.62) + _table(206, BLUE)
-            + at(-126, 166, _stethoscope(), scale=.8) + _stand(108, 230, 118, _doctors_bag())
+            + at(-126, 166, doctor.stethoscope(), scale=.8) + _stand(108, 230, 118, doctor.bag())
             + solid(heart(26, 128, -70), RED, 4)
             + stroke('M108-72h11l5-10 7 18 5-8h12', WHITE, 3))
 
 
 def newborns_check_up():
     twins = (at(side * 82, -76, mother_body.swaddled(side < 0, 'happy'), turn=side * 5, scale=1.02) for side in (-1, 1))
-    return group(_room(BLUE, 'clouds'), _table(40, MINT), twins, at(-104, 148, _stethoscope(), scale=.98),
-                 _stand(104, 228, 124, _doctors_bag()))
+    return group(_room(BLUE, 'clouds'), _table(40, MINT), twins, at(-104, 148, doctor.stethoscope(), scale=.98),
+                 _stand(104, 228, 124, doctor.bag()))
 
 
 def nursery():
