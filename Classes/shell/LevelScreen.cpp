@@ -5,6 +5,7 @@
 #include "Classes/mother/Mom_Food.h"
 #include "Classes/mother/Spa_View.h"
 #include "Classes/mother/invitation_Card.h"
+#include "Classes/newborn/Babby_Bath.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -46,7 +47,8 @@ Ref<Scene> sceneOf(int level)
 
         // 10
 
-        // 11
+    case 11:
+        return Babby_Bath::createScene();
 
         // 12
 

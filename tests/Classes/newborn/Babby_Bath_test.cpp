@@ -1,0 +1,320 @@
+#include "tests/playthroughs/Babby_Bath.h"
+
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace bath;
+
+constexpr Vec2 kShampoo{168, 200}, kSoap{396, 160}, kTowel{608, 170}, kShower{384, 970};
+constexpr const char* kShampooFoam = "spa_Shampoo_bubble.png";
+constexpr const char* kSoapFoam = "Spa_soap_bubble.png";
+constexpr const char* kDrop = "water_drop.png";
+constexpr const char* kHint = "Inidication_hand.png";
+
+struct Bather {
+    size_t index;
+    float x;
+    std::string suffix;
+};
+const Bather kBoy{0, 561, ""}, kGirl{1, 203, "_G"};
+
+std::vector<Node*> floatingToys(const Play& game)
+{
+    std::vector<Node*> toys;
+    for (int toy = 1; toy <= 4; ++toy)
+        std::ranges::copy(game.seen(numbered("Bath_Toy_%d.png", toy)), std::back_inserter(toys));
+    return toys;
+}
+
+TEST(BabbyBathLevel, IsPlayedFromTheMapToItsEnd)
+{
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Play game(seed);
+        game.openLevel(11);
+        playBabby_Bath(game);
+        game.shot("finished");
+        EXPECT_EQ(game.heard("jums.mp3"), 6);
+        EXPECT_EQ(floatingToys(game).size(), 8u);
+        EXPECT_EQ(std::ranges::count_if(floatingToys(game), [](Node* toy) { return toy->x() < 384; }), 4);
+
+        game.tap(kPrevArrow);
+        game.wait(0.6);
+        openToyPage(game);
+        EXPECT_EQ(wishedToy(game), 0);
+        game.back();
+        game.wait(0);
+        EXPECT_EQ(game.scene(), "LevelScreen");
+    }
+}
+
+TEST(BabbyBathLevel, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(11); }, playBabby_Bath);
+}
+
+TEST(BabbyBathLevel, CanBeFinishedAfterSmallHandsAtThePanel)
+{
+    const auto open = [](Play& game) {
+        game.openLevel(11);
+        clearGerms(game);
+    };
+    expectNoDeadEnds(open, playBabby_Bath);
+}
+
+TEST(BabbyBathGerms, BothTwinsAreInspectedBeforeThePanelOpens)
+{
+    Play game;
+    game.openLevel(11);
+    game.wait(1);
+    game.shot("start");
+    game.drag(game.where("magnifying-glass.png"), {300, 300});
+    game.wait(0.5);
+    EXPECT_EQ(game.find("magnifying-glass.png").position(), Vec2(706.5, 240));
+
+    game.drag(game.where("magnifying-glass.png"), {738, 555});
+    game.wait(0.4);
+    game.shot("inspecting");
+    game.wait(1.8);
+    game.shot("germs");
+    Skeleton& germ = game.character("Germs_1.json");
+    const Vec2 spot = germ.position();
+    game.waitUntil([&] { return germ.y() > spot.y + 20; });
+    game.tap(germ.position());
+    const int popped = game.heard("jums.mp3");
+    game.tap(germ.position());
+    EXPECT_EQ(game.heard("jums.mp3"), popped);
+    EXPECT_EQ(germ.animation(), "Tap");
+    tapGerms(game);
+    openToyPage(game);
+    EXPECT_EQ(game.seen("Hand_Dust.plist").size(), 2u);
+    EXPECT_FALSE(game.sees("Soap_Thumb1.png") || game.sees("Bath_Toy_Thumb_1.png"));
+
+    inspect(game);
+    EXPECT_EQ(germ.position(), spot) << "caught in mid-jump, it is back on its spot";
+    EXPECT_EQ(germ.opacity(), 255);
+    EXPECT_TRUE(germ.animation().starts_with("Idle"));
+    tapGerms(game);
+    game.wait(0.6);
+    EXPECT_TRUE(game.sees("Soap_Thumb1.png"));
+    EXPECT_FALSE(game.sees("magnifying-glass.png") || game.sees("Hand_Dust.plist"));
+}
+
+class BabbyBath : public testing::Test {
+protected:
+    BabbyBath()
+    {
+        game.openLevel(11);
+        clearGerms(game);
+        game.forget();
+    }
+
+    Skeleton& skeleton(const Bather& baby) { return game.character("Baby_bath.json", baby.index); }
+
+    /// Where that twin's sprites of the picture are; the boy's come first.
+    std::vector<Vec2> spots(const char* picture, const Bather& baby)
+    {
+        const std::vector<Node*> both = game.all(picture);
+        std::vector<Vec2> places;
+        for (size_t n = 0; n < both.size() / 2; ++n)
+            places.push_back(both[baby.index * both.size() / 2 + n]->position());
+        return places;
+    }
+
+    auto showing(const char* picture)
+    {
+        return std::ranges::count_if(game.all(picture), [](Node* node) { return node->opacity() > 0; });
+    }
+
+    /// Leaves the tool in the hand.
+    void rubUntilStar(Vec2 tool, const std::vector<Vec2>& path)
+    {
+        game.forget();
+        game.press(tool);
+        game.rub(path, [&] { return game.heard("Particle.mp3") > 0; });
+    }
+
+    void putDown()
+    {
+        game.lift();
+        game.wait(1.2);
+    }
+
+    Play game;
+};
+
+TEST_F(BabbyBath, EachTwinIsShampooedSoapedRinsedAndDriedTwiceOver)
+{
+    game.shot("tools");
+    for (const Bather& baby : {kBoy, kGirl, kBoy, kGirl}) {
+        SCOPED_TRACE(baby.index);
+        rubUntilStar(kShampoo, {{baby.x - 60, 830}, {baby.x + 150, 830}});
+        EXPECT_EQ(showing(kShampooFoam), 12);
+        game.shot("shampoo" + baby.suffix);
+        putDown();
+
+        rubUntilStar(kSoap, spots(kSoapFoam, baby));
+        EXPECT_EQ(skeleton(baby).animation(), "Soap_apply" + baby.suffix);
+        EXPECT_GE(showing(kSoapFoam), 40);
+        EXPECT_TRUE(game.sees("soap_thumb_2.png"));
+        game.shot("soap" + baby.suffix);
+        putDown();
+
+        game.forget();
+        game.press(kShower);
+        for (int move = 1; move <= 231; ++move) {
+            ASSERT_EQ(game.heard("Particle.mp3"), 0);
+            game.move({baby.x + move % 2, 1000});
+            if (move == 120)
+                game.shot("shower" + baby.suffix);
+        }
+        EXPECT_EQ(game.heard("Particle.mp3"), 1);
+        EXPECT_EQ(game.heard("p1_p2_p4_shower.mp3"), 1);
+        EXPECT_EQ(showing(kShampooFoam), 0);
+        EXPECT_EQ(showing(kDrop), 15);
+        game.slide({baby.x + 50, 1000});
+        EXPECT_EQ(game.heard("Particle.mp3"), 1) << "wet through already";
+        putDown();
+
+        rubUntilStar(kTowel, spots(kDrop, baby));
+        EXPECT_EQ(skeleton(baby).animation(), "Towel_Apply" + baby.suffix);
+        EXPECT_EQ(showing(kDrop), 0);
+        game.shot("towel" + baby.suffix);
+        putDown();
+        EXPECT_TRUE(skeleton(baby).animation().starts_with("Idle"));
+        EXPECT_EQ(skeleton(kGirl).slotAlpha("Eyeliner_Girl_Left"), 1);
+        EXPECT_FALSE(game.sees(kHint) || game.sees("bath_shower.plist"));
+    }
+}
+
+TEST_F(BabbyBath, TheBoysFirstShampooTakesTenBubblesAndTheGirlsEleven)
+{
+    const Vec2 nozzle{-50, 30};
+    game.press(kShampoo);
+    game.move(Vec2{530, 880} - nozzle);
+    game.move(Vec2{700, 800} - nozzle);
+    EXPECT_EQ(game.heard("Soap.mp3"), 9);
+    EXPECT_EQ(game.heard("Particle.mp3"), 0);
+    EXPECT_EQ(game.seen(kHint).size(), 1u) << "the girl's hand goes on";
+    game.move(Vec2{670, 802} - nozzle);
+    EXPECT_EQ(game.heard("Soap.mp3"), 10);
+    EXPECT_EQ(game.heard("Particle.mp3"), 1);
+
+    game.wait(0.4);
+    game.forget();
+    for (const Vec2 tip : {Vec2{110, 840}, Vec2{230, 840}})
+        game.move(tip - nozzle);
+    EXPECT_EQ(game.heard("Soap.mp3"), 10);
+    EXPECT_EQ(game.heard("Particle.mp3"), 0);
+    game.move(Vec2{340, 760} - nozzle);
+    EXPECT_EQ(game.heard("Particle.mp3"), 1);
+}
+
+TEST_F(BabbyBath, ShampooThatRaisesTheLastBubblesAllAtOnceStillEarnsItsStar)
+{
+    game.press(kShampoo);
+    game.move({580, 850});
+    EXPECT_EQ(game.heard("Soap.mp3"), 8);
+    game.move({690, 850});
+    EXPECT_EQ(game.heard("Soap.mp3"), 12);
+    game.slide({580, 850});
+    EXPECT_EQ(game.heard("Particle.mp3"), 1);
+}
+
+TEST_F(BabbyBath, TheShowerRinsesEvenIfTheFingerDropsAtOnceAndSoapClearsItsDrops)
+{
+    game.drag(kSoap, {384, 300});
+    game.wait(0.5);
+    game.press(kShower);
+    game.move({561, 500});
+    EXPECT_EQ(showing(kDrop), 15);
+    putDown();
+    game.drag(kSoap, {561, 700});
+    EXPECT_EQ(showing(kDrop), 0);
+}
+
+TEST_F(BabbyBath, TheTowelIsHeardOnlyOnABaby)
+{
+    game.press(kTowel);
+    game.slide({561, 700});
+    game.slide({561, 800});
+    EXPECT_EQ(game.heard("towel.mp3"), 1);
+    game.slide({203, 800});
+    EXPECT_EQ(game.heard("towel.mp3"), 2);
+}
+
+TEST_F(BabbyBath, NothingIsPickedUpWhileSomethingIsHeld)
+{
+    game.press(kShampoo);
+    game.press(kShower, 1);
+    game.press(kTowel, 2);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    for (int finger : {0, 1, 2})
+        game.cancel(finger);
+    game.tap({384, 400});
+    game.wait(1);
+    EXPECT_TRUE(game.sees("shampoo_cap.png") && game.sees("Baby_towel_thumb.png"));
+
+    openToyPage(game);
+    game.forget();
+    game.tap(kShower);
+    game.press(placeOfToy(1));
+    game.press(placeOfToy(2), 1);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    game.lift(1);
+    putDown();
+    for (int toy = 1; toy <= 4; ++toy)
+        EXPECT_TRUE(game.sees(numbered("Bath_Toy_Shadow_%d.png", toy))) << toy;
+}
+
+TEST_F(BabbyBath, OnlyTheWishedToyIsTakenAndOnlyByTheWisher)
+{
+    openToyPage(game);
+    const int wished = wishedToy(game);
+    game.press(placeOfToy(wished));
+    game.slide({384, 380});
+    game.wait(0.5);
+    game.shot("wish");
+    EXPECT_EQ(game.seen("Ring_Hint.plist").size(), 4u);
+    const Vec2 ring = game.where("Ring_Hint.plist");
+    const Bather& wisher = ring.x < 384 ? kGirl : kBoy;
+    game.slide(ring.x < 384 ? Vec2{621, 563} : Vec2{146, 574});
+    putDown();
+    game.drag(placeOfToy(wished % 4 + 1), ring);
+    game.drag(placeOfToy(wished), ring - Vec2{0, 41});
+    EXPECT_TRUE(floatingToys(game).empty());
+
+    game.drag(placeOfToy(wished), ring - Vec2{0, 39});
+    EXPECT_EQ(game.find(numbered("Bath_Toy_%d.png", wished)).position(), ring);
+    EXPECT_FALSE(skeleton(wisher).animation().starts_with("Idle"));
+    game.wait(2.1);
+    EXPECT_TRUE(skeleton(wisher).animation().starts_with("Idle"));
+}
+
+TEST_F(BabbyBath, AToyTakenAgainOnItsWayHomeStaysInTheHand)
+{
+    openToyPage(game);
+    game.drag(placeOfToy(2), {384, 900});
+    game.press(placeOfToy(2));
+    game.move({384, 400});
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Bath_Toy_Shadow_2.png"));
+    EXPECT_TRUE(std::ranges::any_of(game.seen("Bath_Toy_Thumb_2.png"),
+                                    [](Node* toy) { return toy->position() == Vec2(384, 400); }));
+}
+
+TEST_F(BabbyBath, NoWishFollowsOntoTheWashingPage)
+{
+    openToyPage(game);
+    grantWish(game);
+    game.tap(kPrevArrow);
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Toy_Play_popup.png"));
+    openToyPage(game);
+    EXPECT_NE(wishedToy(game), 0);
+}
+
+}  // namespace
+}  // namespace game
