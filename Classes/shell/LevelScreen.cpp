@@ -6,6 +6,7 @@
 #include "Classes/mother/Spa_View.h"
 #include "Classes/mother/invitation_Card.h"
 #include "Classes/newborn/Babby_Bath.h"
+#include "Classes/newborn/Baby_CareHome.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -40,10 +41,10 @@ Ref<Scene> sceneOf(int level)
 
         // 7
 
-    case 8:
-        return Cardle_Decoration::createScene();
+    case 8: return Cardle_Decoration::createScene();
 
-        // 9
+    case 9:
+        return Baby_CareHome::createScene();
 
         // 10
 
