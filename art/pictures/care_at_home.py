@@ -14,7 +14,6 @@ GIRL_X, BOY_X = -185.5, 174  # From the middle of the bed.
 def bedroom():
     mobile = ((118, 112, 17, PINK), (176, 92, 13, SUN), (600, 92, 13, LILAC), (660, 112, 17, SUN), (728, 70, 15, BLUE))
     return group(room.wallpaper('#d3f0ea', 'stars'), room.wainscot(330, 640), room.wood_floor(640),
-                 at(384, 850, room.rug(700, 150, MINT)),
                  (at(x, 0, room.hanging_star(drop, radius, colour)) for x, drop, radius, colour in mobile),
                  room.bunting((70, -8), (780, -4), 38, size=46))
 
@@ -28,8 +27,8 @@ def bedpost(top, bottom):
 def headboard():
     board = 'M-360 300V186C-230 190-180 100 0 100S230 190 360 186V300Z'
     inlay = 'M-332 300V210C-214 208-168 122 0 122S214 208 332 210V300Z'
-    stars = both(solid(star(r, x=x, y=y), SUN, 2, 1.8) for x, y, r in ((66, 152, 11), (160, 186, 9), (214, 210, 7)))
-    sky = both(at(108, 196, room.cloud(84))) + stars + at(4, 166, room.moon(31))
+    stars = both(solid(star(r, x=x, y=y), SUN, 2, 1.8) for x, y, r in ((62, 148, 11), (176, 190, 9)))
+    sky = both(at(106, 186, room.cloud(84))) + stars + at(4, 164, room.moon(30))
     return (solid(board, BEECH, 8, inside=gloss('M-196 150Q-130 114-60 113', 4))
             + solid(inlay, '#bfe4fa', -5, 2.6, sky, edge(BEECH)) + both(bedpost(176, 400)))
 
@@ -37,7 +36,7 @@ def headboard():
 def pillow(colour):
     """About 310 x 190, with a frill."""
     def outline(x, y):
-        return (f'M{-x} {-y}Q0 {-y - 20} {x} {-y}Q{x + 16} 0 {x} {y}Q0 {y + 20} {-x} {y}Q{-x - 16} 0 {-x} {-y}Z')
+        return f'M{-x} {-y}Q0 {-y - 20} {x} {-y}Q{x + 16} 0 {x} {y}Q0 {y + 20} {-x} {y}Q{-x - 16} 0 {-x} {-y}Z'
 
     frill = group(stroke(outline(138, 76), paint, width, dash=(.1, 21))
                   for paint, width in ((tone(colour, -.12), 29), (WHITE, 24)))
@@ -67,17 +66,18 @@ def footboard():
 
 def bed():
     """About the middle of the screen, in a backdrop's heights."""
-    sheet = tiled(flat(star(8), WHITE, .85), 80, 62) + gradient(box(-380, 224, 760, 40), (SHADE, .16), (SHADE, 0))
+    sheet = tiled(flat(star(8), WHITE, .85), 80, 62) + gradient(box(-380, 210, 760, 40), (SHADE, .16), (SHADE, 0))
     return group(glow(0, 822, 440, 36, SHADE, .4), headboard(),
-                 solid(box(-374, 224, 748, 560, 44), SHEET, 12, inside=sheet, outline='#9c84dc'),
-                 at(GIRL_X, 326, pillow(PINK)), at(BOY_X, 326, pillow(BLUE)), quilt(), footboard())
+                 solid(box(-374, 210, 748, 574, 44), SHEET, 12, inside=sheet, outline='#9c84dc'),
+                 at(GIRL_X, 320, pillow(PINK)), at(BOY_X, 320, pillow(BLUE)), quilt(), footboard())
 
 
 # Lotion and powder
 
 def lotion_bottle():
     """About 62 x 152, upright, its nozzle at y -76."""
-    body = 'M-15-34C-30-28-31-8-27 10C-24 24-32 44-30 60Q-29 75-14 75H14Q29 75 30 60C32 44 24 24 27 10C31-8 30-28 15-34Z'
+    body = ('M-15-34C-30-28-31-8-27 10C-24 24-32 44-30 60Q-29 75-14 75'
+            'H14Q29 75 30 60C32 44 24 24 27 10C31-8 30-28 15-34Z')
     label = (solid(oval(0, 28, 21, 30), CREAM, 0, 2, outline=edge(PINK)) + solid(droplet(14, 0, 35), WATER, 3, 2)
              + face(0, 33, 12, scale=.48))
     return (solid('M-10-48-4-72Q0-78 4-72L10-48Z', WHITE, 3, 2.6)
@@ -89,8 +89,8 @@ def powder_shaker():
     """About 78 x 134, upright, its holes at y -60."""
     body = 'M-22-36C-36-32-38-22-38-8V50Q-38 66-22 66H22Q38 66 38 50V-8C38-22 36-32 22-36Z'
     puff = solid(scallop(23, 17, 8, 0, 20), WHITE, 3, 2) + face(0, 18, 15, eyes=shut_eye, scale=.6)
-    label = (solid(box(-44, -10, 88, 60), BLUE, 0, 2.2, dots(WHITE, 1.8, 12)) + puff)
-    holes = group(flat(oval(x, y, 2.4, 1.8), edge(MINT)) for x, y in ((-14, -58), (0, -58), (14, -58), (-7, -62), (7, -62), (-7, -54), (7, -54)))
+    label = solid(box(-44, -10, 88, 60), BLUE, 0, 2.2, dots(WHITE, 1.8, 12)) + puff
+    holes = both(flat(oval(x, y, 2.4, 1.8), edge(MINT)) for x, y in ((0, -58), (14, -58), (7, -62), (7, -54)))
     return (solid(body, WHITE, 7, inside=label + gloss('M-29-2v20', 4))
             + solid(box(-25, -60, 50, 28, 7), MINT, 4, 2.8, stroke('M-14-45v8M0-43v7M14-45v8', tone(MINT, -.2), 2.2))
             + solid(oval(0, -58, 25, 9), tone(MINT, .5), 0, 2.4, holes, edge(MINT)))
@@ -114,8 +114,9 @@ def rubbing_hand():
 
 def star_rattle():
     """About 100 x 150, upright."""
-    beads = both(stroke('M6-6Q28-2 32 16', edge(LILAC), 2.4)) + ball(-33, 22, 10, BLUE, 2.4) + ball(33, 22, 10, MINT, 2.4)
-    return (beads + solid(ring(0, 56, 20, 20, 10), LILAC, 2, 2.8)
+    cords = both(stroke('M6-6Q28-2 32 16', edge(LILAC), 2.4))
+    beads = ball(-33, 22, 10, BLUE, 2.4) + ball(33, 22, 10, MINT, 2.4)
+    return (cords + beads + solid(ring(0, 56, 20, 20, 10), LILAC, 2, 2.8)
             + solid(capsule((0, -8), (0, 36), 7.5), WHITE, 3, 2.8, stripes(ROSE, 6, turn=60, opacity=.9))
             + solid(star(45, inner=.62, y=-32), CORAL, 6, inside=face(0, -33, 13, grin, scale=.85)))
 
@@ -132,10 +133,10 @@ def diaper_pile():
 def items():
     for n in range(1, 11):
         yield Picture(f'Baby_car_Pacifier_thumb{n}', (93, 112), at(0, 0, pacifier(n), scale=.88))
-        yield thumbnail(f'Baby_car_Diper_thumb{n}', (104, 104), diaper(n), margin=2)
+        yield thumbnail(f'Baby_car_Diper_thumb{n}', (94, 104), diaper(n), margin=2)
     for n, toy in enumerate(SQUEAKERS + RATTLES, 1):
-        yield thumbnail(f'Baby_car_Toy_thumb{n}', (96, 108), toy(), stands=True)
-        yield thumbnail(f'Baby_car_Toy_{n}', (140, 160), toy(), stands=toy in SQUEAKERS)
+        yield thumbnail(f'Baby_car_Toy_thumb{n}', (93, 108), toy(), stands=True)
+        yield thumbnail(f'Baby_car_Toy_{n}', (128, 150), toy(), stands=toy in SQUEAKERS)
 
 
 def assets():
