@@ -42,4 +42,13 @@ void queueMotherIdles(Skeleton* mother, int track)
         mother->queue(n % 3 == 0 ? "Idle_EB" : "Idle", Playback::Once, track);
 }
 
+void hideMotherDrinks(Skeleton* mother)
+{
+    constexpr int kDrinkCount = 5;
+    for (const char* slot : kGlassSlots)
+        qHelper::hideSlot(mother, slot);
+    qHelper::hideSlots(mother, "Glass_%d", kDrinkCount);
+    qHelper::hideSlots(mother, "Coconut_%d", kDrinkCount);
+}
+
 }  // namespace game

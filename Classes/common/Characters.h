@@ -19,4 +19,10 @@ void queueIdles(Skeleton* character, std::string_view odd, std::string_view even
 /// Clears the tracks and queues the mother's calm idles, every third one with a blink.
 void queueMotherIdles(Skeleton* mother, int track);
 
+/// The slots of the mother's juice glass, without the juice.
+inline constexpr std::array kGlassSlots{"Glass_Up", "Glass_Straw", "Glass_Back"};
+
+/// Takes every glass and coconut out of the mother's hand.
+void hideMotherDrinks(Skeleton* mother);
+
 }  // namespace game

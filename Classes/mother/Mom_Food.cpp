@@ -66,8 +66,6 @@ constexpr int kShadowTag = 5;
 constexpr float kBiteReach = 20, kCoconutReach = 50, kGlassReach = 80;
 
 constexpr double kEatTime = 2.5, kDrinkTime = 1.67, kMealLock = 2.5;
-constexpr std::array kGlassSlots{"Glass_Up", "Glass_Straw", "Glass_Back"};
-constexpr int kDrinkCount = 5;
 
 // From the front piece of a pair to the one behind it.
 constexpr Vec2 kBehind{20, 20};
@@ -123,7 +121,7 @@ void Mom_Food::addMother()
     mouthMarker = add(sprite("brush.png"), {.at = {379, 707}, .z = -1});
     qHelper::printAllAnimation(momSkeleton);
     qHelper::hideSlot(momSkeleton, "Red_Face");
-    hideDrinks();
+    hideMotherDrinks(momSkeleton);
     queueIdles(momSkeleton, "Idle", "Idle_EB");
 }
 
@@ -377,15 +375,7 @@ void Mom_Food::Complete()
     }
     audio().play("Particle.mp3");
     queueMotherIdles(momSkeleton, 5);
-    hideDrinks();
-}
-
-void Mom_Food::hideDrinks()
-{
-    for (const char* slot : kGlassSlots)
-        qHelper::hideSlot(momSkeleton, slot);
-    qHelper::hideSlots(momSkeleton, "Glass_%d", kDrinkCount);
-    qHelper::hideSlots(momSkeleton, "Coconut_%d", kDrinkCount);
+    hideMotherDrinks(momSkeleton);
 }
 
 }  // namespace game

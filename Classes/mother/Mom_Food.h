@@ -50,7 +50,6 @@ private:
     void drink(Sprite& vessel);
     void startMeal(const char* animation, const char* sound, double seconds);
     void Complete();
-    void hideDrinks();
 
     TouchListener* touchListener = nullptr;
     Vec2 touchPoint;

@@ -2,6 +2,7 @@
 
 #include "Classes/common/qHelper.h"
 #include "Classes/mother/Makeup_View.h"
+#include "Classes/mother/Mom_Checkup.h"
 #include "Classes/mother/Mom_Food.h"
 #include "Classes/mother/Spa_View.h"
 #include "Classes/mother/invitation_Card.h"
@@ -37,7 +38,8 @@ Ref<Scene> sceneOf(int level)
 
         // 5
 
-        // 6
+    case 6:
+        return Mom_Checkup::createScene();
 
         // 7
 
