@@ -9,5 +9,6 @@ using Route = Ref<Scene> (*)();
 
 Ref<Scene> mainMenu();
 Ref<Scene> levelMap();
+Ref<Scene> learningHub();
 
 }  // namespace game::routes

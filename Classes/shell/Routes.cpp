@@ -15,4 +15,9 @@ Ref<Scene> levelMap()
     return LevelScreen::createScene();
 }
 
+Ref<Scene> learningHub()
+{
+    return LevelScreen::createScene();
+}
+
 }  // namespace game::routes
