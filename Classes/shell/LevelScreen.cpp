@@ -8,6 +8,7 @@
 #include "Classes/mother/invitation_Card.h"
 #include "Classes/newborn/Babby_Bath.h"
 #include "Classes/newborn/Baby_CareHome.h"
+#include "Classes/newborn/Baby_Check.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -38,10 +39,9 @@ Ref<Scene> sceneOf(int level)
 
         // 5
 
-    case 6:
-        return Mom_Checkup::createScene();
+    case 6: return Mom_Checkup::createScene();
 
-        // 7
+    case 7: return Baby_Check::createScene();
 
     case 8: return Cardle_Decoration::createScene();
 

@@ -1,0 +1,203 @@
+#include "tests/playthroughs/Baby_Check.h"
+
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace baby_check;
+
+constexpr const char* kHand = "Inidication_hand.png";
+constexpr const char* kRing = "Ring_Hint.plist";
+constexpr const char* kSyrup = "Baby_syrup_in_spoon.png";
+constexpr const char* kTissueInHand = "Mom_Tissue_Use.png";
+
+class NewbornCheckup : public testing::Test {
+protected:
+    NewbornCheckup() { game.openLevel(7); }
+
+    std::string_view animation(Baby baby) const { return skeletonOf(game, baby).animation(); }
+    bool isIdle(Baby baby) const { return animation(baby).starts_with("Idle"); }
+    float alpha(Baby baby, const char* slot) const { return skeletonOf(game, baby).slotAlpha(slot); }
+
+    Play game;
+};
+
+TEST_F(NewbornCheckup, IsPlayedFromTheMapToItsEnd)
+{
+    game.wait(0.5);
+    game.shot("start");
+    game.forget();
+    playBaby_Check(game);
+    game.shot("end");
+    EXPECT_EQ(game.heard("Particle.mp3"), 10) << "stars for all but the pills";
+    game.back();
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST_F(NewbornCheckup, OnlyTheTwelfthDifferentTaskCompletesIt)
+{
+    for (const Tool* tool : {&kSpoon, &kMedicine, &kIcePack, &kThermometer, &kStethoscope})
+        for (const Baby baby : {kGirl, kBoy, kGirl})
+            use(game, *tool, baby);
+    take(game, kTissue);
+    wipeNose(game, kGirl);
+    game.wait(2);
+    EXPECT_FALSE(game.isLevelComplete());
+    wipeNose(game, kBoy);
+    game.expectLevelComplete(7);
+}
+
+TEST_F(NewbornCheckup, ANoseTakesTwentyWipesAndRunsAgainLater)
+{
+    take(game, kTissue);
+    EXPECT_EQ(game.seen(kHand).size(), 2u);
+    game.move(kTissue.spots[kGirl]);
+    EXPECT_EQ(animation(kGirl), "Tissue_apply_G");
+    game.wait(0.3);
+    game.shot("tissue");
+    game.lift();
+    EXPECT_TRUE(isIdle(kGirl));
+    EXPECT_FLOAT_EQ(alpha(kGirl, "bubble"), 0.95);
+
+    take(game, kTissue);
+    game.move(kTissue.spots[kGirl]);
+    const double start = game.time();
+    wipeNose(game, kGirl);
+    EXPECT_NEAR(game.time() - start, 18 * 0.25, 0.35);
+    const double clean = game.time();
+    wipeNose(game, kBoy);
+    game.wait(0.4);
+    EXPECT_FALSE(game.sees(kTissueInHand));
+
+    game.waitUntil([&] { return alpha(kGirl, "bubble") == 1; }, 35);
+    EXPECT_NEAR(game.time() - clean, 35, 5);
+}
+
+TEST_F(NewbornCheckup, ATissueTakenWhileTheLastOneFallsStaysInTheHand)
+{
+    take(game, kTissue);
+    wipeNose(game, kBoy);
+    wipeNose(game, kGirl);
+    game.lift();
+    game.press(game.where(kTissue.thumb));
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees(kTissueInHand));
+}
+
+TEST_F(NewbornCheckup, TheStethoscopeShowsAHeartbeatAndRefusesTouchesMeanwhile)
+{
+    use(game, kStethoscope, kGirl);
+    game.wait(1);
+    game.shot("stethoscope");
+    EXPECT_EQ(game.find("Stethoscope.json").position(), Vec2(84.5, 786.5));
+    game.tap(kNext);
+    game.wait(2.5);
+    EXPECT_EQ(game.heard("heart.mp3"), 2);
+    EXPECT_TRUE(game.sees(kStethoscope.thumb));
+    EXPECT_FALSE(game.sees("Stethoscope.json") || game.sees(kRing));
+}
+
+TEST_F(NewbornCheckup, TheMeterClimbsAfreshForEachBaby)
+{
+    for (const Baby baby : {kBoy, kGirl}) {
+        use(game, kThermometer, baby);
+        EXPECT_EQ(animation(baby), "Thermametor");
+        for (const char* reading : {"00F", "25F", "50F", "104F"})
+            game.waitUntil([&] { return game.sees(reading); }, 0.6);
+        game.wait(0.2);
+        EXPECT_NEAR(game.find("Baby_line.png").x(), 55, 0.01);
+        game.shot("thermometer");
+    }
+}
+
+TEST_F(NewbornCheckup, TheIcePackTakesTheFeverFromItsOwnBaby)
+{
+    use(game, kIcePack, kBoy);
+    game.wait(1.2);
+    game.shot("ice_pack");
+    EXPECT_NEAR(alpha(kBoy, "ice_red"), 0.7, 0.01);
+    game.wait(1.5);
+    EXPECT_EQ(alpha(kBoy, "ice_red"), 0);
+    EXPECT_EQ(alpha(kGirl, "ice_red"), 1);
+    game.wait(3.6);
+    EXPECT_EQ(game.heard("put_icebag.mp3"), 21);
+    EXPECT_EQ(animation(kBoy), "Happy_Eb");
+    EXPECT_TRUE(isIdle(kGirl));
+    EXPECT_FALSE(game.sees("checkup_clock.png"));
+}
+
+TEST_F(NewbornCheckup, BothMouthsOpenForAPillAndCloseAgain)
+{
+    take(game, kMedicine);
+    game.wait(3);
+    EXPECT_TRUE(animation(kBoy) == "Eat_Idle" && animation(kGirl) == "Eat_Idle");
+    game.lift();
+    EXPECT_TRUE(isIdle(kBoy) && isIdle(kGirl));
+
+    use(game, kMedicine, kGirl);
+    EXPECT_EQ(animation(kGirl), "Sad_Eb_G");
+    EXPECT_TRUE(isIdle(kBoy));
+    game.wait(0.2);
+    game.shot("medicine");
+    game.wait(1.9);
+    EXPECT_TRUE(isIdle(kGirl));
+    EXPECT_EQ(alpha(kGirl, "Eyebrow_Girl"), 1);
+}
+
+TEST_F(NewbornCheckup, EverySpoonfulIsPouredFirstAndLooksFull)
+{
+    for (const Baby baby : {kBoy, kGirl}) {
+        turnTo(game, 3);
+        game.press(game.where(kSpoon.thumb));
+        EXPECT_FALSE(game.sees(kHand)) << "an empty spoon stays on the panel";
+        game.lift();
+
+        take(game, kSpoon);
+        game.slide({500, 400});
+        EXPECT_EQ(game.find(kSyrup).opacity(), 255);
+        game.move(kSpoon.spots[baby]);
+        game.lift();
+        game.wait(0.4);
+        game.shot("spoon");
+    }
+    EXPECT_EQ(game.heard("Sip.mp3"), 2);
+}
+
+TEST_F(NewbornCheckup, ThePageStaysWhileTheSyrupIsPoured)
+{
+    turnTo(game, 3);
+    game.tap(kBottle);
+    game.wait(0.3);
+    game.tap(kPrevious);
+    game.wait(0.6);
+    game.shot("pouring");
+    game.wait(1);
+    EXPECT_LT(distance(game.where("syrup_thumb.png"), kBottle), 0.1);
+    game.tap(kBottle);
+    game.wait(0.1);
+    EXPECT_EQ(game.heard("syrup_Flow.mp3"), 1) << "the spoon is full";
+}
+
+TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
+{
+    take(game, kThermometer);
+    game.slide({600, 450});
+    game.shot("held");
+    game.cancel();
+    game.press(game.where(kStethoscope.thumb), 1);
+    EXPECT_TRUE(game.sees(kStethoscope.thumb));
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees(kThermometer.thumb));
+    EXPECT_FALSE(game.sees("Thermometer_use.png") || game.sees(kHand));
+}
+
+TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(7); }, playBaby_Check);
+}
+
+}  // namespace
+}  // namespace game
