@@ -2,18 +2,27 @@
 from art.kit.draw import *
 
 RUBBER = '#ffc98a'
+BOTTLE_BODY = 'M-22-22C-34-14-29 6-27 20C-32 44-34 68-12 68H12C34 68 32 44 27 20C29 6 34-14 22-22Z'
+
+
+def bottle_cap():
+    """The teat and its collar, where they sit on `milk_bottle`."""
+    ribs = stroke('M-14-33v9M-4-33v9M6-33v9M16-33v9', tone(PINK, -.15), 2)
+    return (solid('M-18-36C-18-50-7-50-7-57C-11-73 11-73 7-57C7-50 18-50 18-36Z', RUBBER, 3, 2.8)
+            + solid(box(-27, -39, 54, 20, 7), PINK, 3, inside=ribs))
+
+
+def open_bottle(milk=1.0):
+    """`milk_bottle` without its cap."""
+    level = 70 - 84 * milk
+    contents = flat(f'M-32 {level}q16-6 32 0t32 0V80H-32Z', CREAM) + glow(26, 50, 16, 50, '#e8cfae', .5) if milk else ''
+    marks = stroke('M14 2h10M18 14h6M14 26h10M18 38h6', BLUE, 2.6) + solid(star(11, x=-4, y=36), SUN, 2, 2)
+    return solid(BOTTLE_BODY, WATER, 5, inside=contents + marks) + gloss('M-19-8q-2 10 0 22', 4)
 
 
 def milk_bottle(milk=1.0):
     """About 60 x 140, upright, the tip of its teat at y -70. `milk` is how full it is."""
-    level = 70 - 84 * milk
-    contents = flat(f'M-32 {level}q16-6 32 0t32 0V80H-32Z', CREAM) + glow(26, 50, 16, 50, '#e8cfae', .5) if milk else ''
-    marks = stroke('M14 2h10M18 14h6M14 26h10M18 38h6', BLUE, 2.6) + solid(star(11, x=-4, y=36), SUN, 2, 2)
-    ribs = stroke('M-14-33v9M-4-33v9M6-33v9M16-33v9', tone(PINK, -.15), 2)
-    return (solid('M-18-36C-18-50-7-50-7-57C-11-73 11-73 7-57C7-50 18-50 18-36Z', RUBBER, 3, 2.8)
-            + solid('M-22-22C-34-14-29 6-27 20C-32 44-34 68-12 68H12C34 68 32 44 27 20C29 6 34-14 22-22Z', WATER, 5,
-                    inside=contents + marks)
-            + solid(box(-27, -39, 54, 20, 7), PINK, 3, inside=ribs) + gloss('M-19-8q-2 10 0 22', 4))
+    return open_bottle(milk) + bottle_cap()
 
 
 def baby_thermometer():
