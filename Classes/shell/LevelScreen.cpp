@@ -9,6 +9,7 @@
 #include "Classes/newborn/Babby_Bath.h"
 #include "Classes/newborn/Baby_CareHome.h"
 #include "Classes/newborn/Baby_Check.h"
+#include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 
 namespace game {
@@ -45,10 +46,9 @@ Ref<Scene> sceneOf(int level)
 
     case 8: return Cardle_Decoration::createScene();
 
-    case 9:
-        return Baby_CareHome::createScene();
+    case 9: return Baby_CareHome::createScene();
 
-        // 10
+    case 10: return Baby_Food::createScene();
 
     case 11:
         return Babby_Bath::createScene();
