@@ -1,6 +1,6 @@
 """Feeding the twins: their dining corner, the high chairs, the laid table and the popup where cereal is made."""
 from art.kit.draw import *
-from art.things import baby_things, breakfast, food, room
+from art.things import baby_things, breakfast, doctor, food, room
 from art.things.widgets import panel, stitches, thought_bubble
 
 CHAIR_SIZE, BOTTLE_SIZE, BOWL_SIZE, BIG_BOWL_SIZE = (340, 700), (76, 176), (124, 116), (360, 280)
@@ -151,7 +151,7 @@ def assets():
     yield Picture('Food_Chai_2', CHAIR_SIZE, high_chair(BLUE))
     yield Picture('Food_Chai_front', (340, 170), tray())
     yield Picture('Food_Panel', (WIDTH, 296), twins_table())
-    yield Picture('Baby_food_Tissue_Paper', (148, 140), shadow(0, 57, 74, 12) + breakfast.tissue_box())
+    yield thumbnail('Baby_food_Tissue_Paper', (144, 136), doctor.tissue_box(BLUE), stands=True)
     yield Picture('Food_Cokkie_Thumb', (148, 130), shadow(0, 46, 72, 17) + breakfast.cookie_plate())
     yield thumbnail('Food_Cokkie', (86, 86), food.cookie())
     yield from milk_pictures()

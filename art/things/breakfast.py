@@ -131,17 +131,6 @@ def sugar_jug():
             + label + tube('M-58-77Q-10-65 42-75', PINK, 5, 2.4) + gloss('M-36-46q0 12-4 22', 4))
 
 
-def tissue_box():
-    """132 x 124, centred."""
-    hearts = tiled(flat(heart(3.5), PINK, .6), 26, 22)
-    sheet = 'M-22-4C-22-24-40-34-38-50Q-18-46-6-62Q10-46 36-54C36-34 20-26 22-4Z'
-    return (solid(polygon(((-52, -16), (52, -16), (64, 8), (-64, 8)), 6), tone(BLUE, .4), 0, outline=edge(BLUE))
-            + flat(oval(0, -4, 32, 6), edge(BLUE))
-            + solid(sheet, WHITE, 5, 2.8, hearts + stroke('M-6-56Q-10-30-4-8M24-44Q10-28 9-8', '#d3cdee', 2.2))
-            + solid(box(-64, 4, 128, 54, 8), BLUE, 6, inside=both(flat(star(8, x=48, y=22), WHITE, .85)))
-            + face(0, 26, 17, scale=.9))
-
-
 def cookie_plate():
     """140 x 112, centred."""
     return (solid(oval(0, 32, 68, 23), PINK, 4, inside=flat(oval(0, 30, 52, 15), tone(PINK, .6)))
