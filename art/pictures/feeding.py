@@ -12,7 +12,7 @@ def dining_corner():
     fruit = at(-40, -25, food.apple(), scale=.33) + at(6, -28, food.pear(), scale=.35) + at(50, 0, room.jar(56, ORANGE))
     return group(room.wallpaper('#e2f5e4', 'hearts'), room.wainscot(440, 690, '#fff3d6'), room.wood_floor(690),
                  at(632, 168, room.curtained_window(140, 150, SUN)),
-                 at(132, 212, room.shelf(190), fruit), at(196, 106, room.clock(36)),
+                 at(132, 212, room.shelf(190), fruit),
                  room.bunting((90, -4), (WIDTH + 10, -6), 18, size=40))
 
 
