@@ -72,6 +72,7 @@ void DesktopHost::run()
 {
     const auto interval = std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(stage().frameInterval()));
     Clock::time_point lastFrame = Clock::now(), due = lastFrame;
+    bool shownFirstPicture = false;
     while (!quitting) {
         SDL_Event event;
         while (!quitting && (stage().isPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
@@ -82,6 +83,11 @@ void DesktopHost::run()
         stage().step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         stage().draw();
         SDL_GL_SwapWindow(window.handle());
+        if (!shownFirstPicture) {
+            // The benchmark waits for these words.
+            logDebug("First picture on the screen");
+            shownFirstPicture = true;
+        }
 
         // Vsync may be off, or faster than we want. A late frame is not made up for.
         due = std::max(due + interval, Clock::now());
