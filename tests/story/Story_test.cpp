@@ -1,0 +1,55 @@
+// The whole game as a child plays it: from start-up through every level in order, by touches alone, going on each
+// time by the level-complete panel and the map.
+#include "tests/playthroughs/Babby_Bath.h"
+#include "tests/playthroughs/Baby_CareHome.h"
+#include "tests/playthroughs/Baby_Check.h"
+#include "tests/playthroughs/Baby_Food.h"
+#include "tests/playthroughs/Cardle_Decoration.h"
+#include "tests/playthroughs/Makeup_View.h"
+#include "tests/playthroughs/Mom_Checkup.h"
+#include "tests/playthroughs/Mom_Food.h"
+#include "tests/playthroughs/Spa_View.h"
+#include "tests/playthroughs/invitation_Card.h"
+
+namespace game {
+namespace {
+
+using Playthrough = void (*)(Play&);
+
+const std::vector<Playthrough> kStory{
+    playSpa,           playMakeup,      playMom_Food,   playInvitation,
+    nullptr,           playMom_Checkup, playBaby_Check, playCardle_Decoration,
+    playBaby_CareHome, playBaby_Food,   playBabby_Bath,
+};
+
+/// The panel's level button asks for the back dialog, whose tick is the back key.
+void goOnByThePanel(Play& game)
+{
+    game.forget();
+    game.tap(game.where("level.png"));
+    EXPECT_EQ(game.heard("OpenKeyBackDialog"), 1);
+    game.back();
+    game.waitUntil([&] { return game.scene() == "LevelScreen"; });
+}
+
+TEST(Story, IsPlayedFromStartUpThroughEveryLevelByTouchesAlone)
+{
+    Play game;
+    game.openMap();
+    for (int level = 1; level <= static_cast<int>(kStory.size()); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (!kStory[level - 1]) {
+            // Not yet in the game: the map's arrow passes it by.
+            game.tap(game.where("Level_Next.png"));
+            game.wait(0.5);
+            continue;
+        }
+        ASSERT_EQ(LevelNo, level);
+        game.openLevel(level);
+        kStory[level - 1](game);
+        goOnByThePanel(game);
+    }
+}
+
+}  // namespace
+}  // namespace game
