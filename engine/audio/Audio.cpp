@@ -93,12 +93,27 @@ private:
     Handle<Mix_Music, Mix_FreeMusic> music;
 };
 
-Audio::Audio(bool useDevice) : mixer(useDevice ? std::make_unique<Mixer>() : nullptr), channels(kChannels)
+Audio::Audio(bool useDevice) : channels(kChannels)
 {
-    if (mixer && !mixer->isOpen()) {
+    if (useDevice)
+        openDevice();
+}
+
+void Audio::openDevice()
+{
+    if (mixer)
+        return;
+    mixer = std::make_unique<Mixer>();
+    if (!mixer->isOpen()) {
         logDebug("No audio device (%s): playing in silence", SDL_GetError());
         mixer.reset();
+        return;
     }
+    setEffectsVolume(effectsLevel);
+    setMusicVolume(musicLevel);
+    if (!musicFile.empty())
+        mixer->playMusic(musicFile);
+    setPaused(paused);
 }
 
 Audio::~Audio() = default;
@@ -198,11 +213,12 @@ void Audio::setMusicVolume(float volume)
         Mix_VolumeMusic(mixerVolume(volume));
 }
 
-void Audio::setPaused(bool paused)
+void Audio::setPaused(bool pause)
 {
+    paused = pause;
     if (!mixer)
         return;
-    if (paused) {
+    if (pause) {
         Mix_PauseMusic();
         Mix_Pause(-1);
     } else {

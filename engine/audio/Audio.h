@@ -15,6 +15,10 @@ public:
     explicit Audio(bool useDevice);
     ~Audio();
 
+    /// Opens the device, if it isn't open: a host may show its first picture before it waits for that. The music
+    /// asked for meanwhile starts now; effects started meanwhile stay silent.
+    void openDevice();
+
     SoundId play(const std::string& file) { return start(file, false); }
     SoundId loop(const std::string& file) { return start(file, true); }
     void stop(SoundId id);
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Mixer> mixer;  ///< Null without a device.
     std::vector<Channel> channels;
     SoundId lastId = 0;
+    bool paused = false;
     std::string musicFile;
     float effectsLevel = 1;
     float musicLevel = 1;

@@ -54,7 +54,8 @@ DesktopHost::DesktopHost(bool fullscreen)
     : app(game::nativeEntry()),
       folders{findAssetFolder(), dataFolder()},
       window(openWindow(fullscreen, app.surfaceAttributes())),
-      services({.folders = folders, .seed = std::nullopt})
+      // The first picture goes up before the audio device is opened, which may take long when there is none.
+      services({.folders = folders, .seed = std::nullopt, .useAudioDevice = false})
 {
     SDL_SetWindowMinimumSize(window.handle(), 192, 256);
     SDL_GL_SetSwapInterval(1);
@@ -87,6 +88,7 @@ void DesktopHost::run()
             // The benchmark waits for these words.
             logDebug("First picture on the screen");
             shownFirstPicture = true;
+            audio().openDevice();
         }
 
         // Vsync may be off, or faster than we want. A late frame is not made up for.

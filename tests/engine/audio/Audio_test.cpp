@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -30,6 +32,25 @@ TEST_F(Sound, AFloodOfEffectsDoesNotCrowdOutALoop)
         audio().play("towel.mp3");
     EXPECT_TRUE(audio().isPlaying(loop));
     EXPECT_THAT(errors.lines, testing::IsEmpty());
+}
+
+struct LateSound : EngineTest {
+    LateSound() : EngineTest(false) { borrow("towel.mp3"); }
+};
+
+TEST_F(LateSound, TheMusicAskedForBeforeTheDeviceOpensStartsWithItAtItsVolume)
+{
+    audio().setMusicVolume(0.2F);
+    audio().loopMusic("towel.mp3");
+    audio().setPaused(true);
+    audio().openDevice();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.2 * MIX_MAX_VOLUME));
+
+    audio().setPaused(false);
+    audio().openDevice();  // Once is enough: the music plays on.
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
 }  // namespace
