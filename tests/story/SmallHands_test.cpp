@@ -1,0 +1,64 @@
+// Small hands all over the game: three quick fingers, cancelled touches, the back key, and trips to the background,
+// also in the middle of fades. Nothing may crash, go missing or keep sounding after its scene; and after a romp that
+// stays in a level, the level can still be played to its end.
+//
+// MONKEYS=N asks for N monkeys in each level instead of a few, MONKEY_EVENTS=N for a longer romp through the game.
+#include <cstdlib>
+
+#include "tests/playthroughs/Spa_View.h"
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+struct Level {
+    int number;
+    void (*playToEnd)(Play&);
+};
+
+// The levels whose own tests don't let a monkey loose in them already.
+const Level kLevels[]{
+    {1, playSpa}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}, {8, playCardle_Decoration}};
+
+class SmallHands : public testing::TestWithParam<Level> {};
+
+TEST_P(SmallHands, LeaveNoDeadEnd)
+{
+    const Level level = GetParam();
+    expectNoDeadEnds([&](Play& game) { game.openLevel(level.number); }, level.playToEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SmallHands, testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+
+int eventsAsked(int usual)
+{
+    const char* asked = std::getenv("MONKEY_EVENTS");
+    return asked ? std::atoi(asked) : usual;
+}
+
+TEST(SmallHandsEverywhere, BreakNothingAndLeaveNoLoopSounding)
+{
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        Monkey monkey(game, seed, Monkey::Range::WholeGame);
+        std::string scene = game.scene();
+        std::set<std::string> scenes{scene};
+        for (int event = 0; event < eventsAsked(20000); ++event) {
+            game.forget();
+            monkey.act();
+            if (game.scene() == scene)
+                continue;
+            // A loop that the scene left behind was not started in this last moment.
+            for (const std::string& loop : audio().loopingEffects())
+                EXPECT_GT(game.heard(loop), 0) << loop << " sounds on from " << scene << " in " << game.scene();
+            scene = game.scene();
+            scenes.insert(scene);
+        }
+        EXPECT_GT(scenes.size(), 3u) << "the monkey saw too little of the game";
+    }
+}
+
+}  // namespace
+}  // namespace game
