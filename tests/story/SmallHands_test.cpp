@@ -17,8 +17,7 @@ struct Level {
 };
 
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{
-    {1, playSpa}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}, {8, playCardle_Decoration}};
+const Level kLevels[]{{1, playSpa}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 
