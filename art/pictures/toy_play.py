@@ -28,7 +28,7 @@ def stars_of(colour):
 def playroom():
     wall = group(room.wallpaper('#e4f1fc', 'clouds', FLOOR), room.wainscot(FLOOR - 150, FLOOR, '#fde6ef', 5))
     floor = group(room.wood_floor(FLOOR), at(384, 630, room.rug(760, 150, LILAC)))
-    on_wall = (at(384, 100, room.window(236, 150)), at(384, 100, room.curtains(236, 150, PINK)),
+    on_wall = (at(384, 128, room.window(236, 140)), at(384, 128, room.curtains(236, 140, PINK)),
                at(100, 190, toy_shelf()), at(698, 112, room.framed_picture('rainbow', 96, 84, CORAL)))
     standing = (at(58, 616, room.bookcase(150, 2)), at(708, 620, toy_chest()))
     hanging = (room.bunting((-10, -2), (WIDTH + 10, -2), 26, size=38),)
