@@ -6,6 +6,7 @@ from art.things.playthings import drum, play_ball, rattle, xylophone
 FLOOR = 566  # Where the wall meets the floor, in the backdrop; the table hides all below 674.
 TOYS = (lambda: drum(), lambda: at(0, 0, rattle(), turn=-16), lambda: xylophone(), play_ball)
 THUMB_SIZES = ((146, 130), (104, 146), (196, 126), (116, 116))
+WISH_TURNS = (0, -44, 0, 0)  # The rattle lies down in the bubble, so that it is as large as the others.
 
 
 def toy_shelf():
@@ -37,6 +38,6 @@ def playroom():
 
 def assets():
     yield backdrop('Toy_Play_bg', playroom())
-    for n, (toy, size) in enumerate(zip(TOYS, THUMB_SIZES), 1):
+    for n, (toy, size, turn) in enumerate(zip(TOYS, THUMB_SIZES, WISH_TURNS), 1):
         yield thumbnail(f'Toy_Play_Thumb_{n}', size, toy(), stands=True)
-        yield thumbnail(f'Toy_Play_popup{n}', (118, 98), toy())
+        yield thumbnail(f'Toy_Play_popup{n}', (118, 98), at(0, 0, toy(), turn=turn))
