@@ -11,6 +11,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Toy_Play.h"
 
 namespace game {
 
@@ -50,10 +51,10 @@ Ref<Scene> sceneOf(int level)
 
     case 10: return Baby_Food::createScene();
 
-    case 11:
-        return Babby_Bath::createScene();
+    case 11: return Babby_Bath::createScene();
 
-        // 12
+    case 12:
+        return Toy_Play::createScene();
 
         // 13
 
