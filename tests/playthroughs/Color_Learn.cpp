@@ -1,7 +1,5 @@
 #include "tests/playthroughs/Color_Learn.h"
 
-#include "Classes/learning/Color_Learn.h"
-
 namespace game {
 
 namespace colour_jars {
@@ -25,9 +23,16 @@ int askedColour(const Play& game)
     return 0;
 }
 
+bool dropIsReady(const Play& game)
+{
+    return std::ranges::any_of(game.seen("Color_Drop.png"), [](const Node* drop) {
+        return Play::where(*drop) == kDrop && drop->scale() == Scale{1} && !drop->isBusy();
+    });
+}
+
 void carryDrop(Play& game, Vec2 to)
 {
-    game.wait(0.45);
+    game.waitUntil([&] { return dropIsReady(game); });
     game.drag(kDrop, to);
 }
 
@@ -39,12 +44,6 @@ int fullJars(const Play& game)
 }  // namespace colour_jars
 
 using namespace colour_jars;
-
-void openColor_Learn(Play& game)
-{
-    stage().replace(Color_Learn::createScene());
-    game.waitUntil([&] { return game.scene() == "Color_Learn"; });
-}
 
 void playColor_Learn(Play& game)
 {

@@ -5,9 +5,6 @@
 
 namespace game {
 
-/// Replaces the running scene with the jars, until the learning hub can open them.
-void openColor_Learn(Play& game);
-
 /// From any turn until the finale: every drop into the jar of its colour.
 void playColor_Learn(Play& game);
 
@@ -25,7 +22,10 @@ Vec2 aboveJar(int n);
 /// The colour whose name the panel shows, or 0 if none is shown.
 int askedColour(const Play& game);
 
-/// Waits for the drop to grow on the doily, and takes it there.
+/// The drop rests on the doily, grown or flown back, and can be taken.
+bool dropIsReady(const Play& game);
+
+/// Waits for that, and takes the drop there.
 void carryDrop(Play& game, Vec2 to);
 
 /// How many jars are full.

@@ -1,6 +1,7 @@
 #include "Classes/learning/Color_Learn.h"
 
 #include "tests/playthroughs/Color_Learn.h"
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -8,6 +9,13 @@ namespace {
 using namespace colour_jars;
 
 constexpr const char* kWrong = "negative_ding_2.mp3";
+
+// Until the learning hub can open the game, it takes the place of the running scene.
+void openColor_Learn(Play& game)
+{
+    stage().replace(Color_Learn::createScene());
+    game.waitUntil([&] { return game.scene() == "Color_Learn"; });
+}
 
 struct ColourJars : testing::Test {
     explicit ColourJars(uint32_t seed = 1) : game(seed) { openColor_Learn(game); }
@@ -20,8 +28,6 @@ struct ColourJars : testing::Test {
 
     /// A jar of another colour than the one asked.
     int wrongJar() { return asked() % 9 + 1; }
-
-    bool dropIsHome() const { return game.sees("Color_Drop.png") && game.where("Color_Drop.png") == kDrop; }
 
     Play game;
 };
@@ -88,6 +94,11 @@ TEST(ColourJarsGame, IsPlayedToItsFinaleByTouch)
     }
 }
 
+TEST(ColourJarsGame, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds(openColor_Learn, playColor_Learn);
+}
+
 TEST_F(ColourJars, ShowEachColourInItsJarOnTheDropAndWhenFilled)
 {
     game.wait(0.5);
@@ -113,9 +124,9 @@ TEST_F(ColourJars, AWrongJarDingsAndTheDropFliesBack)
 
     const double flight = distance(letGo, kDrop) / 1800;
     game.wait(flight * 0.7);
-    EXPECT_FALSE(dropIsHome());
+    EXPECT_FALSE(dropIsReady(game));
     game.wait(flight * 0.3 + 0.02);
-    EXPECT_TRUE(dropIsHome());
+    EXPECT_TRUE(dropIsReady(game));
 
     carryDrop(game, aboveJar(asked()));
     EXPECT_EQ(fullJars(game), 1);
@@ -137,6 +148,14 @@ TEST_F(ColourJars, ADropIsJudgedThirtyBelowTheFingerByTheMiddleOfTheJar)
     }
 }
 
+TEST_F(ColourJars, ADropCanNeverTouchTwoJars)
+{
+    const Vec2 target = game.all("Color_jar_front.png").at(0)->size() * 0.8f;
+    const Vec2 drop = game.all("Color_Drop.png").at(0)->size();
+    EXPECT_LT(target.x + drop.x, 185) << "the space from one jar to the next";
+    EXPECT_LT(target.y + drop.y, 195) << "the space from one shelf to the next";
+}
+
 TEST_F(ColourJars, ALiftWithoutAMoveSendsTheDropBackSilently)
 {
     carryDrop(game, aboveJar(asked()));
@@ -145,7 +164,7 @@ TEST_F(ColourJars, ALiftWithoutAMoveSendsTheDropBackSilently)
     game.wait(0.1);
     EXPECT_EQ(game.heard(kWrong), 0) << "the last drop's jar is not where this one is";
     EXPECT_EQ(fullJars(game), 1);
-    EXPECT_TRUE(dropIsHome());
+    EXPECT_TRUE(dropIsReady(game));
 
     carryDrop(game, aboveJar(asked()));
     EXPECT_EQ(fullJars(game), 2);
