@@ -1,5 +1,6 @@
 #include "tools/bench/Scenes.h"
 
+#include "Classes/learning/Color_Learn.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -43,6 +44,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Baby_CareHome>("Baby_CareHome"),
         entry<Baby_Food>("Baby_Food"),
         entry<Babby_Bath>("Babby_Bath"),
+        entry<Color_Learn>("Color_Learn"),
     };
     return scenes;
 }
