@@ -40,7 +40,7 @@ constexpr double kScaleIn = 0.4, kNameLock = 1, kFinaleAfter = 1.67;
 // `dragDrop`'s tag.
 constexpr int kHome = 0, kOut = 1;
 
-// The colour a name is written in, with a dark rim so that white and yellow read on the panel as well as black.
+// A name is written in its own colour, with a dark rim so that white and yellow read on the panel as well as black.
 constexpr Colour kNameRim{74, 42, 46};
 
 Vec2 jarPlace(int n)
