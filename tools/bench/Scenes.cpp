@@ -1,5 +1,6 @@
 #include "tools/bench/Scenes.h"
 
+#include "Classes/learning/Color_Learn.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -45,6 +46,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Baby_Food>("Baby_Food"),
         entry<Babby_Bath>("Babby_Bath"),
         entry<Toy_Play>("Toy_Play"),
+        entry<Color_Learn>("Color_Learn"),
     };
     return scenes;
 }

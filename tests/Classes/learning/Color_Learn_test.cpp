@@ -1,0 +1,205 @@
+#include "Classes/learning/Color_Learn.h"
+
+#include "tests/playthroughs/Color_Learn.h"
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace colour_jars;
+
+constexpr const char* kWrong = "negative_ding_2.mp3";
+
+// Until the learning hub can open the game, it takes the place of the running scene.
+void openColor_Learn(Play& game)
+{
+    stage().replace(Color_Learn::createScene());
+    game.waitUntil([&] { return game.scene() == "Color_Learn"; });
+}
+
+struct ColourJars : testing::Test {
+    explicit ColourJars(uint32_t seed = 1) : game(seed) { openColor_Learn(game); }
+
+    int asked()
+    {
+        game.waitUntil([this] { return askedColour(game) != 0; });
+        return askedColour(game);
+    }
+
+    /// A jar of another colour than the one asked.
+    int wrongJar() { return asked() % 9 + 1; }
+
+    Play game;
+};
+
+/// The paint is shaded and seen through glass, so each channel lies near seven eighths of the colour's own.
+void expectColour(Pixel pixel, int n)
+{
+    constexpr std::array<Colour, 9> kColours{{{255, 4, 0},
+                                              {102, 255, 0},
+                                              {250, 0, 255},
+                                              {51, 0, 255},
+                                              {255, 176, 0},
+                                              {1, 254, 255},
+                                              {127, 127, 127},
+                                              {28, 28, 28},
+                                              {227, 227, 227}}};
+    const auto near = [](uint8_t seen, uint8_t own) { return std::abs(seen - own * 7 / 8) < 40; };
+    const Colour own = kColours.at(n - 1);
+    EXPECT_TRUE(near(pixel.red, own.red) && near(pixel.green, own.green) && near(pixel.blue, own.blue))
+        << testing::PrintToString(pixel) << " is not " << kNames.at(n - 1);
+}
+
+std::string hubName()
+{
+    return routes::learningHub()->name();
+}
+
+TEST(ColourJarsGame, IsPlayedToItsFinaleByTouch)
+{
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        Play game(seed);
+        openColor_Learn(game);
+        game.wait(0.5);
+        game.shot("colour_jars_start");
+        EXPECT_TRUE(game.sees("Inidication_hand.png"));
+
+        carryDrop(game, aboveJar(askedColour(game)));
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees("Inidication_hand.png")) << "the hint goes for good once the drop is taken";
+        game.press(kDrop);
+        game.slide({450, 520});
+        game.shot("colour_jars_dragging");
+        game.lift();
+
+        playColor_Learn(game);
+        game.wait(0.6);
+        game.shot("colour_jars_finished");
+        EXPECT_EQ(fullJars(game), 9);
+        for (int n = 1; n <= 9; ++n)
+            EXPECT_EQ(game.heard(numbered("Color_%d.mp3", n)), 1) << "each colour is asked once";
+        EXPECT_EQ(game.heard("effect_clap.mp3"), 1);
+        EXPECT_TRUE(game.sees("Glitter2.plist"));
+        EXPECT_FALSE(game.sees("Cplor_Panel.png"));
+        EXPECT_FALSE(game.sees("Color_Text_panel.png"));
+        EXPECT_TRUE(store().get("Game3", false));
+        EXPECT_TRUE(game.find("Setting_Back.png").isBusy()) << "the back button pulses";
+
+        game.tap(kBackButton);
+        game.wait(0.2);
+        EXPECT_EQ(game.scene(), "Color_Learn");
+        game.wait(0.1);
+        EXPECT_EQ(game.scene(), hubName());
+    }
+}
+
+TEST(ColourJarsGame, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds(openColor_Learn, playColor_Learn);
+}
+
+TEST_F(ColourJars, ShowEachColourInItsJarOnTheDropAndWhenFilled)
+{
+    game.wait(0.5);
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(kNames[n - 1]);
+        expectColour(game.pixel(jar(n) + Vec2{-12, -58}), n);
+    }
+    const int k = asked();
+    game.press(kDrop);
+    expectColour(game.pixel(kDrop + Vec2{8, 20}), k);
+    game.slide(aboveJar(k));
+    game.lift();
+    game.wait(1.5);
+    expectColour(game.pixel(jar(k) + Vec2{-12, 10}), k);
+}
+
+TEST_F(ColourJars, AWrongJarDingsAndTheDropFliesBack)
+{
+    const Vec2 letGo = aboveJar(wrongJar());
+    carryDrop(game, letGo);
+    EXPECT_EQ(game.heard(kWrong), 1);
+    EXPECT_EQ(fullJars(game), 0);
+
+    const double flight = distance(letGo, kDrop) / 1800;
+    game.wait(flight * 0.7);
+    EXPECT_FALSE(dropIsReady(game));
+    game.wait(flight * 0.3 + 0.02);
+    EXPECT_TRUE(dropIsReady(game));
+
+    carryDrop(game, aboveJar(asked()));
+    EXPECT_EQ(fullJars(game), 1);
+}
+
+TEST_F(ColourJars, ADropIsJudgedThirtyBelowTheFingerByTheMiddleOfTheJar)
+{
+    struct Case {
+        Vec2 fromJar;
+        bool fills;
+    };
+    // Beside the jar, its whole box would take the drop; below it, the drop itself would touch the jar.
+    for (const Case& test : {Case{{90, 30}, false}, Case{{0, -80}, false}, Case{{0, -60}, true}}) {
+        SCOPED_TRACE(testing::PrintToString(test.fromJar));
+        carryDrop(game, jar(asked()) + test.fromJar);
+        EXPECT_EQ(fullJars(game), test.fills ? 1 : 0);
+        EXPECT_EQ(game.heard(kWrong), 0);
+        game.wait(0.2);
+    }
+}
+
+TEST_F(ColourJars, ADropCanNeverTouchTwoJars)
+{
+    const Vec2 target = game.all("Color_jar_front.png").at(0)->size() * 0.8f;
+    const Vec2 drop = game.all("Color_Drop.png").at(0)->size();
+    EXPECT_LT(target.x + drop.x, 185) << "the space from one jar to the next";
+    EXPECT_LT(target.y + drop.y, 195) << "the space from one shelf to the next";
+}
+
+TEST_F(ColourJars, ALiftWithoutAMoveSendsTheDropBackSilently)
+{
+    carryDrop(game, aboveJar(asked()));
+    game.wait(0.45);
+    game.tap(kDrop);
+    game.wait(0.1);
+    EXPECT_EQ(game.heard(kWrong), 0) << "the last drop's jar is not where this one is";
+    EXPECT_EQ(fullJars(game), 1);
+    EXPECT_TRUE(dropIsReady(game));
+
+    carryDrop(game, aboveJar(asked()));
+    EXPECT_EQ(fullJars(game), 2);
+}
+
+TEST_F(ColourJars, ANewDropCannotBeTakenWhileItGrows)
+{
+    carryDrop(game, aboveJar(asked()));
+    game.wait(0.2);
+    game.drag(kDrop, aboveJar(asked()));
+    EXPECT_EQ(fullJars(game), 1);
+    carryDrop(game, aboveJar(asked()));
+    EXPECT_EQ(fullJars(game), 2);
+}
+
+TEST_F(ColourJars, SayANameOnceASecond)
+{
+    const int named = asked(), other = wrongJar();
+    game.tap(kNamePanel);
+    game.tap(kNamePanel);
+    game.tap(jar(other));
+    EXPECT_EQ(game.heard(numbered("Color_%d.mp3", named)), 1);
+    EXPECT_EQ(game.heard(numbered("Color_%d.mp3", other)), 0);
+
+    game.wait(1.02);
+    game.tap(jar(other));
+    EXPECT_EQ(game.heard(numbered("Color_%d.mp3", other)), 1);
+}
+
+TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)
+{
+    game.back();
+    game.wait(0);
+    EXPECT_EQ(game.scene(), hubName());
+}
+
+}  // namespace
+}  // namespace game
