@@ -4,7 +4,7 @@ The body is drawn about the centre of its 551 x 600 picture, with y down. The ga
 points, so each part's picture is centred on where it belongs: any eyes go with any nose, mouth, ribbon and colour.
 """
 from art.kit.draw import *
-from art.things import ornaments, room, toys, widgets
+from art.things import ornaments, room, widgets
 from art.things.faces import cheek
 
 BODY_SIZE = (551, 600)
@@ -12,7 +12,6 @@ BODY_SIZE = (551, 600)
 # middle, so they are drawn that much to the left in theirs.
 EYES_AT, NOSE_AT, MOUTH_AT, RIBBON_AT = (0, -69.4), (0, 11.6), (5, 87.6), (3, 174.6)
 COLOURS = ('#e3a86a', '#ffaecb', '#8ccdf2', '#98dcb4', '#c6aaf2')
-STITCH = '#ffffff'
 THUMB_SIZE = (128, 110)
 TOY_FOOT = 750  # In the backdrop: the bottom of the body's picture.
 
@@ -257,7 +256,7 @@ def on_fur(art, width, height, colour=COLOURS[0]):
 
 def icons():
     one_eye = clipped(box(0, -60, 140, 120), sparkly_eyes())
-    return (palette(), one_eye, on_fur(fit(muzzle_nose(), 76), 100, 100),
+    return (palette(), one_eye, on_fur(fit(bear_nose(), 64), 100, 100),
             on_fur(fit(grin_mouth(), 70), 100, 100), bow_tie(ROSE))
 
 
@@ -266,7 +265,7 @@ def choice(name, art):
 
 
 # Each family of parts: its drawings, its pictures' name and size, its place on the body and its size on a thumbnail.
-PARTS = ((EYES, 'Toy_Eye', (300, 130), EYES_AT, (86, 56)), (NOSES, 'Toy_Nose', (150, 130), NOSE_AT, (58, 48)),
+PARTS = ((EYES, 'Toy_Eye', (300, 130), EYES_AT, (86, 56)), (NOSES, 'Toy_Nose', (150, 140), NOSE_AT, (58, 48)),
          (MOUTHS, 'Toy_Mouth', (170, 100), MOUTH_AT, (76, 48)),
          (RIBBONS, 'Toy_Ribbon', (280, 180), RIBBON_AT, (88, 60)))
 FIRST_CHOICES = (5, 4, 5, 3)  # Of eyes, nose, mouth and ribbon: the toy as the scene opens.
