@@ -9,6 +9,7 @@
 #include "tests/playthroughs/Mom_Checkup.h"
 #include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Spa_View.h"
+#include "tests/playthroughs/Toy_Makeing.h"
 #include "tests/playthroughs/invitation_Card.h"
 
 namespace game {
@@ -19,7 +20,8 @@ using Playthrough = void (*)(Play&);
 const std::vector<Playthrough> kStory{
     playSpa,           playMakeup,      playMom_Food,   playInvitation,
     nullptr,           playMom_Checkup, playBaby_Check, playCardle_Decoration,
-    playBaby_CareHome, playBaby_Food,   playBabby_Bath,
+    playBaby_CareHome, playBaby_Food,   playBabby_Bath, nullptr,
+    nullptr,           playToy_Makeing,
 };
 
 /// The panel's level button asks for the back dialog, whose tick is the back key.

@@ -11,6 +11,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Toy_Makeing.h"
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/shell/MainScreen.h"
 
@@ -43,6 +44,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Baby_CareHome>("Baby_CareHome"),
         entry<Baby_Food>("Baby_Food"),
         entry<Babby_Bath>("Babby_Bath"),
+        entry<Toy_Makeing>("Toy_Makeing"),
     };
     return scenes;
 }
