@@ -52,15 +52,9 @@ using namespace toys;
 
 void playToy_Makeing(Play& game)
 {
-    game.forget();
     game.shot("toys_start");
-    EXPECT_EQ(game.where(thumbOf(BodyColour, 3)), choiceSpot(3));
-    choose(game, 3);
-    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 3)));
-
-    const Numbered<int, 5> choices{{0, 2, 1, 4, 5}};
-    for (int part = Eyes; part <= Ribbon; ++part) {
-        EXPECT_FALSE(game.isLevelComplete());
+    const Numbered<int, 5> choices{{3, 2, 1, 4, 5}};
+    for (int part = BodyColour; part <= Ribbon; ++part) {
         selectPart(game, part);
         EXPECT_EQ(game.find(thumbOf(part, 1)).position(), choiceSpot(1)) << "the column stands on the panel";
         game.tap(choiceSpot(choices[part]));
@@ -71,8 +65,6 @@ void playToy_Makeing(Play& game)
         game.wait(0.8);
         EXPECT_TRUE(game.sees(pictureOf(part, choices[part]))) << part;
     }
-    EXPECT_EQ(game.heard("button_pressed.mp3"), 9);
-    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 5);
     game.expectLevelComplete(14);
     game.wait(1);
     game.shot("toys_complete");

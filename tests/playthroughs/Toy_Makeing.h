@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// From the scene just opened until the level is complete.
+/// From any state of the scene until the level is complete.
 void playToy_Makeing(Play& game);
 
 namespace toys {

@@ -1,5 +1,7 @@
 #include "tests/playthroughs/Toy_Makeing.h"
 
+#include "tests/support/Monkey.h"
+
 namespace game {
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(ToyMaking, TheSelectedPartsButtonDoesNothing)
 
 TEST_F(ToyMaking, OnlyEveryPartChosenOpensThePanelAndOnlyOnce)
 {
+    game.forget();
     for (int item = 1; item <= 5; ++item)
         choose(game, item);
     for (int part = Eyes; part <= Mouth; ++part) {
@@ -54,6 +57,10 @@ TEST_F(ToyMaking, OnlyEveryPartChosenOpensThePanelAndOnlyOnce)
     choose(game, 4);
     EXPECT_TRUE(game.sees(pictureOf(BodyColour, 4))) << "the toy can still be changed";
     EXPECT_EQ(LevelNo, 15);
+
+    constexpr int kChoices = 10, kSwitches = 5;
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), kChoices);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), kChoices + kSwitches);
 }
 
 TEST_F(ToyMaking, QuickChoicesArriveInTurnAndTheToyFinishesOneReactionAtATime)
@@ -101,6 +108,11 @@ TEST_F(ToyMaking, OnlyTheSelectedPartsColumnShowsAfterQuickSwitches)
     game.wait(0.5);
     EXPECT_EQ(seenChoices(Nose), 0u);
     EXPECT_EQ(seenChoices(Mouth), 5u);
+}
+
+TEST(ToyMakingAtRandom, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(14); }, playToy_Makeing);
 }
 
 }  // namespace
