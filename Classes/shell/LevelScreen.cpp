@@ -11,6 +11,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Toy_Makeing.h"
 #include "Classes/nursery/Toy_Play.h"
 
 namespace game {
@@ -58,7 +59,8 @@ Ref<Scene> sceneOf(int level)
 
         // 13
 
-        // 14
+    case 14:
+        return Toy_Makeing::createScene();
 
         // 15
 

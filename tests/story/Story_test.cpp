@@ -9,6 +9,7 @@
 #include "tests/playthroughs/Mom_Checkup.h"
 #include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Spa_View.h"
+#include "tests/playthroughs/Toy_Makeing.h"
 #include "tests/playthroughs/Toy_Play.h"
 #include "tests/playthroughs/invitation_Card.h"
 
@@ -18,9 +19,22 @@ namespace {
 using Playthrough = void (*)(Play&);
 
 const std::vector<Playthrough> kStory{
-    playSpa,           playMakeup,      playMom_Food,   playInvitation,
-    nullptr,           playMom_Checkup, playBaby_Check, playCardle_Decoration,
-    playBaby_CareHome, playBaby_Food,   playBabby_Bath, playToy_Play,
+    playSpa,                // 1
+    playMakeup,             // 2
+    playMom_Food,           // 3
+    playInvitation,         // 4
+    nullptr,                // 5
+    playMom_Checkup,        // 6
+    playBaby_Check,         // 7
+    playCardle_Decoration,  // 8
+    playBaby_CareHome,      // 9
+    playBaby_Food,          // 10
+    playBabby_Bath,         // 11
+    playToy_Play,           // 12
+    nullptr,                // 13
+    playToy_Makeing,        // 14
+    nullptr,                // 15
+    nullptr,                // 16
 };
 
 /// The panel's level button asks for the back dialog, whose tick is the back key.

@@ -12,6 +12,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Toy_Makeing.h"
 #include "Classes/nursery/Toy_Play.h"
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/shell/MainScreen.h"
@@ -47,6 +48,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Babby_Bath>("Babby_Bath"),
         entry<Toy_Play>("Toy_Play"),
         entry<Color_Learn>("Color_Learn"),
+        entry<Toy_Makeing>("Toy_Makeing"),
     };
     return scenes;
 }

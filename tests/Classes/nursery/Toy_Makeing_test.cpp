@@ -1,0 +1,119 @@
+#include "tests/playthroughs/Toy_Makeing.h"
+
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace toys;
+
+struct ToyMaking : testing::Test {
+    ToyMaking() { game.openLevel(14); }
+
+    Node& body() const { return game.find(pictureOf(BodyColour, 1)); }
+    size_t seenChoices(int part) const
+    {
+        size_t count = 0;
+        for (int item = 1; item <= 5; ++item)
+            count += game.seen(thumbOf(part, item)).size();
+        return count;
+    }
+
+    Play game;
+};
+
+TEST_F(ToyMaking, IsMadeByTouch)
+{
+    playToy_Makeing(game);
+    game.back();
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST_F(ToyMaking, TheSelectedPartsButtonDoesNothing)
+{
+    game.forget();
+    selectPart(game, BodyColour);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    EXPECT_EQ(seenChoices(BodyColour), 5u);
+    EXPECT_FALSE(game.find(thumbOf(BodyColour, 1)).isBusy());
+}
+
+TEST_F(ToyMaking, OnlyEveryPartChosenOpensThePanelAndOnlyOnce)
+{
+    game.forget();
+    for (int item = 1; item <= 5; ++item)
+        choose(game, item);
+    for (int part = Eyes; part <= Mouth; ++part) {
+        selectPart(game, part);
+        choose(game, 1);
+    }
+    EXPECT_FALSE(game.isLevelComplete());
+    EXPECT_EQ(LevelNo, 14);
+
+    selectPart(game, Ribbon);
+    choose(game, 2);
+    game.expectLevelComplete(14);
+    selectPart(game, BodyColour);
+    choose(game, 4);
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 4))) << "the toy can still be changed";
+    EXPECT_EQ(LevelNo, 15);
+
+    constexpr int kChoices = 10, kSwitches = 5;
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), kChoices);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), kChoices + kSwitches);
+}
+
+TEST_F(ToyMaking, QuickChoicesArriveInTurnAndTheToyFinishesOneReactionAtATime)
+{
+    selectPart(game, Eyes);
+    game.tap(choiceSpot(1));
+    game.wait(0.1);
+    game.tap(choiceSpot(2));
+    game.wait(0.25);
+    EXPECT_TRUE(game.sees(pictureOf(Eyes, 1)));
+    EXPECT_TRUE(body().isBusy());
+    game.wait(0.12);
+    EXPECT_TRUE(game.sees(pictureOf(Eyes, 2))) << "the picture changes while the toy moves";
+
+    game.wait(0.3);  // Past the end of the first reaction, before the end of one started by the second choice.
+    EXPECT_FALSE(body().isBusy());
+    EXPECT_EQ(body().skew(), (Vec2{0, 0}));
+    EXPECT_EQ(body().scale().y, 1);
+}
+
+TEST_F(ToyMaking, AChoiceTakesNoTapUntilItsColumnHasGrown)
+{
+    game.forget();
+    game.tap(partButton(Nose));
+    game.tap(choiceSpot(1));
+    game.wait(1);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
+    EXPECT_TRUE(game.sees(pictureOf(Nose, 4)));
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 1)));
+}
+
+// A column that was still growing or pulsing when the part changed used to come back over the new one.
+TEST_F(ToyMaking, OnlyTheSelectedPartsColumnShowsAfterQuickSwitches)
+{
+    game.tap(partButton(Eyes));
+    game.tap(partButton(Nose));
+    game.wait(0.5);
+    EXPECT_EQ(seenChoices(Eyes), 0u);
+    EXPECT_EQ(seenChoices(Nose), 5u);
+    choose(game, 1);
+    EXPECT_TRUE(game.sees(pictureOf(Nose, 1)));
+
+    game.tap(choiceSpot(2));
+    game.tap(partButton(Mouth));
+    game.wait(0.5);
+    EXPECT_EQ(seenChoices(Nose), 0u);
+    EXPECT_EQ(seenChoices(Mouth), 5u);
+}
+
+TEST(ToyMakingAtRandom, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(14); }, playToy_Makeing);
+}
+
+}  // namespace
+}  // namespace game
