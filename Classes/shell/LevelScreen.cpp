@@ -4,6 +4,7 @@
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
 #include "Classes/mother/Mom_Food.h"
+#include "Classes/mother/Packing_View.h"
 #include "Classes/mother/Spa_View.h"
 #include "Classes/mother/invitation_Card.h"
 #include "Classes/newborn/Babby_Bath.h"
@@ -37,10 +38,9 @@ Ref<Scene> sceneOf(int level)
 
     case 3: return Mom_Food::createScene();
 
-    case 4:
-        return invitation_Card::createScene();
+    case 4: return invitation_Card::createScene();
 
-        // 5
+    case 5: return Packing_View::createScene();
 
     case 6: return Mom_Checkup::createScene();
 

@@ -1,0 +1,50 @@
+#include "tests/playthroughs/Packing_View.h"
+
+namespace game {
+namespace packing {
+
+Node& toy(const Play& game, int number)
+{
+    return *game.all(numbered("Packing_Toy_%d.png", number)).at(0);
+}
+
+std::vector<int> listedToys(const Play& game)
+{
+    std::vector<std::pair<float, int>> shown;
+    for (int number = 1; number <= 15; ++number)
+        for (const Node* thumb : game.seen(numbered("Packing_Toy_Thumb%d.png", number)))
+            shown.emplace_back(thumb->x(), number);
+    std::ranges::sort(shown);
+    std::vector<int> numbers;
+    for (const auto& [x, number] : shown)
+        numbers.push_back(number);
+    return numbers;
+}
+
+void carry(Play& game, int number, Vec2 to)
+{
+    const Node& picked = toy(game, number);
+    game.waitUntil([&] { return !picked.isBusy(); });
+    game.press(Play::where(picked));
+    game.slide(to);
+    game.lift();
+}
+
+}  // namespace packing
+
+void playPacking_View(Play& game)
+{
+    using namespace packing;
+    game.tap({384, 10});  // Lets go of anything that is still held.
+    game.wait(0.3);
+    for (int turn = 1; turn <= 15 && !game.isLevelComplete(); ++turn) {
+        const std::vector<int> listed = listedToys(game);
+        if (listed.empty())
+            break;  // The last toy is in: the panel is on its way.
+        carry(game, listed.front());
+        game.wait(0.25);
+    }
+    game.expectLevelComplete(5);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// Packing the toys.
+#pragma once
+
+#include "tests/support/Play.h"
+
+namespace game {
+
+void playPacking_View(Play& game);
+
+namespace packing {
+
+/// The middle of the suitcase's open mouth.
+constexpr Vec2 kMouth{598.5, 241};
+
+Node& toy(const Play& game, int number);
+
+/// The toys whose thumbnails show on the strip, from left to right.
+std::vector<int> listedToys(const Play& game);
+
+/// Waits until the toy is still, then carries it from where it lies to the point and lets go.
+void carry(Play& game, int number, Vec2 to = kMouth);
+
+}  // namespace packing
+}  // namespace game
