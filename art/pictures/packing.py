@@ -12,7 +12,7 @@ THUMB_SIZE = (119, 96)  # The game lines the thumbnails up by their width.
 # drawing and how far that sits to the right of the picture's middle. The tenth lies against the left edge of the
 # window, and those by the right edge keep a little from it.
 TOYS = ((toys.teddy, (120, 150)), (toys.bunny, (100, 136)), (vehicles.train, (128, 120)), (toys.robot, (106, 120)),
-        (playthings.play_ball, (92, 92)), (vehicles.car, (112, 66)), (toys.rocking_horse, (128, 118)),
+        (playthings.play_ball, (92, 92)), (vehicles.car, (108, 60)), (toys.rocking_horse, (128, 118)),
         (toys.kite, (104, 120), (96, 116), -4), (playthings.drum, (110, 108)),
         (animals.giraffe, (128, 150), (90, 146), 29), (toys.letter_blocks, (96, 90)),
         (toys.spinning_top, (100, 94), (92, 90), -4), (playthings.xylophone, (128, 74)), (toys.rag_doll, (98, 124)),
@@ -72,8 +72,9 @@ def suitcase_front():
 # The strip along the bottom, and the thumbnails on it
 
 def strip():
-    """A stitched cloth panel whose lower corners lie below the window, with a small closed suitcase at its left."""
-    width, top = STRIP_SIZE[0] - 16, -51
+    """A stitched cloth panel whose sides and lower corners lie outside the window, with a small closed suitcase at its
+    left."""
+    width, top = STRIP_SIZE[0] + 80, -51
     panel = widgets.panel(width, 170, ORANGE, 40)
     closed_case = (tube('M-16-30C-16-46 16-46 16-30', STRAP, 7)
                    + solid(box(-36, -31, 72, 56, 12), CASE, 6, inside=stroke('M-36-6H36', tone(CASE, -.2), 3))
