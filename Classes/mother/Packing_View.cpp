@@ -39,8 +39,15 @@ constexpr int kInSuitcase = 2, kOnFloor = 5, kInHand = 10;
 
 constexpr int kShadowTag = 5, kThumbTag = 100;
 
-constexpr float kStripY = 50, kFirstSlotX = 170, kSlotGap = 15;
+constexpr float kStripY = 55, kStripGoneY = -500;
+constexpr float kThumbY = 50, kFirstSlotX = 170, kSlotGap = 15;
 constexpr double kPop = 0.3, kListing = 0.2;
+constexpr float kPopHeight = 30;
+
+// The hint hand's finger starts by the toy and ends on the suitcase's mouth, both measured from their centres.
+constexpr Vec2 kHandByToy{30, 5}, kHandOnSuitcase{15, -37};
+constexpr double kHandSecondsPerUnit = 0.15 / 100;
+constexpr int kHandZ = 10;
 
 // The number of shuffle passes is drawn afresh before each further pass.
 constexpr uint32_t kPassBound = 15;
@@ -58,7 +65,7 @@ bool Packing_View::init()
     bgSprite = addBackground(*this, "packing_view_bg.png");
     addToys();
     addSuitcase();
-    thumbStrip = add(sprite("packing_view_panel.png"), {.at = {windowCentre().x, 55}});
+    thumbStrip = add(sprite("packing_view_panel.png"), {.at = {windowCentre().x, kStripY}});
     shuffleOrder();
     addThumbs();
     addHintHand();
@@ -106,11 +113,11 @@ void Packing_View::addThumbs()
         const int toy = listOrder[k];
         thumbs[k] = add(sprite(numbered("Packing_Toy_Thumb%d.png", toy)),
                         {.scale = 0, .visible = false, .tag = toy + kThumbTag});
-        toys[k + 1]->run(together(scaleTo(kPop, 1), bounce(kPop, 30)));
+        toys[k + 1]->run(together(scaleTo(kPop, 1), bounce(kPop, kPopHeight)));
     }
     float x = kFirstSlotX;
     for (int k = 0; k < kShownAtOnce; ++k) {
-        listThumb(*thumbs[k], {x, kStripY});
+        listThumb(*thumbs[k], {x, kThumbY});
         x += thumbs[k]->width() + kSlotGap;
     }
 }
@@ -126,12 +133,12 @@ void Packing_View::listThumb(Sprite& thumb, Vec2 slot)
 void Packing_View::addHintHand()
 {
     const int toy = thumbs[chance().below(kShownAtOnce)]->tag() - kThumbTag;
-    hintHand = add(hintHandSprite(), {.z = 10});
-    const Vec2 start = toys[toy]->position() + Vec2{30, 5 - hintHand->height() / 2};
+    hintHand = add(hintHandSprite(), {.z = kHandZ});
+    const Vec2 start = toys[toy]->position() + kHandByToy - Vec2{0, hintHand->height() / 2};
     hintHand->setPosition(start);
-    const double carrying = distance(start, suitcaseBack->position()) * 0.15 / 100;
+    const double carrying = distance(start, suitcaseBack->position()) * kHandSecondsPerUnit;
     hintHand->run(forever(moveTo(0, start), show(), delay(0.2),
-                          moveTo(carrying, suitcaseBack->position() + Vec2{15, -37}), delay(0.2), hide()));
+                          moveTo(carrying, suitcaseBack->position() + kHandOnSuitcase), delay(0.2), hide()));
 }
 
 bool Packing_View::onTouchBegan(const Touch&)
@@ -243,7 +250,7 @@ void Packing_View::finish()
 {
     settingPanel->OpenSettingPanel();
     glitterFinale(*this);
-    thumbStrip->run(moveTo(0.15, {thumbStrip->x(), -500}));
+    thumbStrip->run(moveTo(0.15, {thumbStrip->x(), kStripGoneY}));
 }
 
 }  // namespace game
