@@ -8,6 +8,7 @@
 #include "tests/playthroughs/Makeup_View.h"
 #include "tests/playthroughs/Mom_Checkup.h"
 #include "tests/playthroughs/Mom_Food.h"
+#include "tests/playthroughs/Packing_View.h"
 #include "tests/playthroughs/Spa_View.h"
 #include "tests/playthroughs/Toy_Makeing.h"
 #include "tests/playthroughs/Toy_Play.h"
@@ -23,7 +24,7 @@ const std::vector<Playthrough> kStory{
     playMakeup,             // 2
     playMom_Food,           // 3
     playInvitation,         // 4
-    nullptr,                // 5
+    playPacking_View,       // 5
     playMom_Checkup,        // 6
     playBaby_Check,         // 7
     playCardle_Decoration,  // 8

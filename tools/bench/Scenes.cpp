@@ -5,6 +5,7 @@
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
 #include "Classes/mother/Mom_Food.h"
+#include "Classes/mother/Packing_View.h"
 #include "Classes/mother/Spa_View.h"
 #include "Classes/mother/invitation_Card.h"
 #include "Classes/newborn/Babby_Bath.h"
@@ -40,6 +41,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Mom_Food>("Mom_Food"),
         entry<Juice_View>("Juice_View"),
         entry<invitation_Card>("invitation_Card"),
+        entry<Packing_View>("Packing_View"),
         entry<Mom_Checkup>("Mom_Checkup"),
         entry<Baby_Check>("Baby_Check"),
         entry<Cardle_Decoration>("Cardle_Decoration"),
