@@ -157,7 +157,7 @@ TEST_F(Packing, OnlyAListedToyWhoseBoxMeetsTheMouthGoesIn)
     EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
 }
 
-TEST_F(Packing, ASecondFingerPicksNothingUpWhileAToyIsHeld)
+TEST_F(Packing, NeitherASecondFingerNorACancelledTouchStrandsAToy)
 {
     const int held = listedToys(game).front(), other = firstUnlistedToy();
     const Vec2 heldSpot = toy(game, held).position(), otherSpot = toy(game, other).position();
@@ -171,6 +171,12 @@ TEST_F(Packing, ASecondFingerPicksNothingUpWhileAToyIsHeld)
     game.lift();
     expectLyingWhereItWas(held, heldSpot);
     expectLyingWhereItWas(other, otherSpot);
+
+    game.press(Play::where(toy(game, held)));
+    game.slide(kAside);
+    game.cancel();
+    game.tap({384, 10});
+    expectLyingWhereItWas(held, heldSpot);
     carry(game, held);
     EXPECT_TRUE(isPacked(toy(game, held)));
 }
