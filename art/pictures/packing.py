@@ -44,8 +44,11 @@ def lid():
     pocket = solid('M552 744Q640 730 728 744V770H552Z', tone(LINING, -.06), 3, 2.4,
                    stroke('M552 750Q640 736 728 750', edge(LINING), 2, .7, (6, 6)), edge(LINING))
     handle = tube('M612 654C612 628 668 628 668 654', STRAP, 10)
+    tag = at(686, 676, solid('M-13-16H13V12L0 22L-13 12Z', PINK, 3, 2.4, flat(heart(6, 0, 2), WHITE)),
+             flat(oval(0, -10, 2.6), edge(PINK)), turn=-16)
     return (handle + solid(outer, CASE, 8, inside=gloss('M548 690q2-22 22-30', 5))
-            + solid(inner, LINING, -6, 2.4, dots(ORANGE, 3, 24, .45) + pocket, edge(LINING)))
+            + solid(inner, LINING, -6, 2.4, dots(ORANGE, 3, 24, .45) + pocket, edge(LINING))
+            + stroke('M664 650Q678 652 683 666', CREAM, 2.2) + tag)
 
 
 def inside_of_base():
