@@ -127,16 +127,19 @@ def lamp_light():
 def music_box(open_lid):
     """A painted wooden box with a winding key; opened, a little star turns on its mirror."""
     body = box(-70, -16, 140, 70, 14)
-    trim = stroke('M-70 2H70', SUN, 6) + flat(heart(13, 0, 26), PINK)
+    trim = (stroke('M-70 2H70', SUN, 6) + flat(heart(13, 0, 30), WHITE, .9)
+            + group(flat(star(6, x=x, y=30), WHITE, .8) for x in (-40, 40)))
+    feet = group(ball(x, 56, 7, SUN, 2.2) for x in (-52, 52))
     key = tube('M70 20H86', STEEL, 6, 2) + solid('M86 8Q98 8 98 20T86 32Z', SUN, 3, 2.4)
     if open_lid:
         lid = solid('M-70-16L-62-86Q-60-94-50-94H50Q60-94 62-86L70-16Z', LILAC, 5, 3,
                     solid('M-52-26L-46-80H46L52-26Z', WATER, -3, 2.4, outline=edge(LILAC)))
         dancer = stroke('M0-16V-40', SUN, 4) + at(0, -54, solid(star(20), SUN, 4, 2.6))
         inside = flat(box(-62, -24, 124, 12, 5), tone(PINK, .4))
-        return lid + inside + dancer + solid(body, PINK, 6, 3.2, trim) + key
+        sparkles = twinkle(-30, -64, 8) + twinkle(32, -40, 6)
+        return lid + inside + dancer + sparkles + feet + solid(body, PINK, 6, 3.2, trim) + key
     lid = solid(box(-76, -34, 152, 24, 10), LILAC, 4, 3, stroke('M-60-22H60', WHITE, 3, .6))
-    return solid(body, PINK, 6, 3.2, trim) + lid + key
+    return feet + solid(body, PINK, 6, 3.2, trim) + lid + key
 
 
 def bed_toy(art):
@@ -165,8 +168,8 @@ def assets():
         yield cutout(name, centre, size, art())
     yield Picture('Sleep_lamp', LAMP_SIZE, at(0, LAMP_SIZE[1] / 2 - 4, lamp()))
     yield Picture('Sleep_lamp_light', (340, 320), at(0, -24, lamp_light()))
-    yield Picture('Sleep_musical_box_close', BOX_SIZE, at(-12, 16, music_box(False), scale=.92))
-    yield Picture('Sleep_musical_box_open', BOX_SIZE, at(-12, 16, music_box(True), scale=.92))
+    yield Picture('Sleep_musical_box_close', BOX_SIZE, at(-10, 12, music_box(False), scale=.8))
+    yield Picture('Sleep_musical_box_open', BOX_SIZE, at(-10, 12, music_box(True), scale=.8))
     yield Picture('Sleep_blanket', BLANKET_SIZE, blanket())
     for k, (toy, colour) in enumerate(zip(BED_TOYS, NOTE_COLOURS), 1):
         yield Picture(f'Sleep_Toy_{k}', TOY_SIZE, lambda toy=toy: bed_toy(toy))
