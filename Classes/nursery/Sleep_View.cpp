@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr Vec2 kLamp{214.5, 861.5}, kMusicBox{592, 951}, kBedToy{388, 649};
+constexpr Vec2 kLamp{214.5, 861.5}, kMusicBox{592, 951}, kBedToy{388, 649}, kBedFront{384, 491};
 constexpr Vec2 kBoyInBed{550, 330}, kGirlInBed{220, 330};
 constexpr float kBoyBlanketX = 559, kGirlBlanketX = 225;
 
@@ -16,15 +16,6 @@ constexpr float kBoyBlanketX = 559, kGirlBlanketX = 225;
 constexpr float kFoldedY = 294, kCoveringY = 364;
 
 constexpr int kDirtSlots = 6;
-
-// The window is always 768 x 1024, so the places that hang on its height are written out.
-constexpr Vec2 kMosquitoesWait{680, 662}, kHitBoxesWait{680, 762}, kHighFlight{680, 862};
-constexpr float kMosquitoScale = 0.7, kHitBoxScale = 4;
-
-/// Where the first mosquito hovers, by a draw of four; the second of them faces the other way.
-constexpr std::array kFirstMosquitoSpots{Vec2{661.5, 464}, Vec2{449.26, 739.34}, Vec2{179.76, 399.67},
-                                         Vec2{179.76, 399.67}};
-constexpr int kMirroredSpot = 1;
 
 constexpr Vec2 kTableDown{0, -500};
 constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbScale = 0.85, kThumbOverlap = 5;
@@ -68,7 +59,7 @@ void Sleep_View::addBed()
     girlBlanket = add(sprite("Sleep_blanket.png"), {.at = {kGirlBlanketX, kFoldedY}});
     hintHand = add(hintHandSprite(), {.z = 17});
     hintHand->run(forever(scaleTo(0.3, {1, 1.2}), scaleTo(0.3, 1)));
-    bedFront = add(sprite("Sleep_bedfront.png"), {.at = {windowCentre().x, 491}});
+    bedFront = add(sprite("Sleep_bedfront.png"), {.at = kBedFront});
 }
 
 void Sleep_View::addTwins()
@@ -80,28 +71,6 @@ void Sleep_View::addTwins()
         qHelper::hideSlot(twin, "Eat_dress");
     }
     qHelper::printAllAnimation(boySkeleton);
-}
-
-void Sleep_View::addMosquitoes()
-{
-    for (int k = 1; k <= kMosquitoCount; ++k) {
-        mosquitoes[k] = add(qHelper::createAnimation("Mosquito.json", "Mosquito.atlas"),
-                            {.at = kMosquitoesWait, .z = 5, .scale = kMosquitoScale, .visible = false});
-        mosquitoHitBoxes[k] =
-            add(sprite("Brush_1.png"), {.at = kHitBoxesWait, .z = 15, .scale = kHitBoxScale, .visible = false});
-        qHelper::printAllAnimation(mosquitoes[k]);
-    }
-}
-
-void Sleep_View::placeFirstMosquito()
-{
-    const int draw = chance().below(static_cast<int>(kFirstMosquitoSpots.size()));
-    mosquitoes[1]->setPosition(kFirstMosquitoSpots[draw]);
-    if (draw == kMirroredSpot)
-        mosquitoes[1]->setScale({-kMosquitoScale, kMosquitoScale});
-    mosquitoHitBoxes[1]->setPosition(mosquitoes[1]->position());
-    mosquitoHitBoxes[2]->setPosition(kMosquitoesWait);
-    mosquitoes[3]->setPosition(kHighFlight);
 }
 
 // It waits below the screen until the mosquitoes are gone.

@@ -52,8 +52,6 @@ private:
     void addRoom();
     void addBed();
     void addTwins();
-    void addMosquitoes();
-    void placeFirstMosquito();
     void addTable();
     void chooseFirstShiverer();
 
@@ -72,6 +70,8 @@ private:
     static void lieAwake(const Baby& child);
 
     // The mosquitoes, the toy, the lamp and the music box (Sleep_View_Night.cpp).
+    void addMosquitoes();
+    void placeFirstMosquito();
     void bringMosquitoes();
     void swatMosquitoUnderFinger();
     void swat(int mosquito);

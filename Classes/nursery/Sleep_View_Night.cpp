@@ -2,20 +2,26 @@
 #include "Classes/common/GameState.h"
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/SoundAction.h"
+#include "Classes/common/qHelper.h"
 #include "Classes/nursery/Sleep_View.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kScale = 0.7;
-constexpr Scale kFacingLeft{kScale, kScale}, kFacingRight{-kScale, kScale};
+constexpr float kMosquitoScale = 0.7, kHitBoxScale = 4;
+constexpr Scale kFacingLeft{kMosquitoScale, kMosquitoScale}, kFacingRight{-kMosquitoScale, kMosquitoScale};
+
+// The window is always 768 x 1024, so the places that hang on its height are written out.
+constexpr Vec2 kHigh{680, 862}, kLow{680, 662}, kHitBoxesWait{680, 762}, kFourthTurn{700, 732};
+
+/// Where the first mosquito hovers, by a draw of four; the second of them faces the other way.
+constexpr std::array kFirstMosquitoSpots{Vec2{661.5, 464}, Vec2{449.26, 739.34}, Vec2{179.76, 399.67},
+                                         Vec2{179.76, 399.67}};
+constexpr int kMirroredSpot = 1;
 
 /// A mosquito flies in from this far to the right of where it stops.
 constexpr Vec2 kFromTheRight{500, 0};
-
-// The places of the flights; the window is always 768 x 1024.
-constexpr Vec2 kHigh{680, 862}, kLow{680, 662}, kFourthTurn{700, 732};
 constexpr int kHovers = 200, kDozes = 199;
 
 constexpr double kFlightLeg = 2;
@@ -34,7 +40,7 @@ const std::vector<Leg> kThirdRound{
 const std::vector<Leg> kFourthRound{{Leg::Face, {}, kFacingLeft},  {Leg::By, {-20, -350}}, {Leg::By, {-600, 40}},
                                     {Leg::Face, {}, kFacingRight}, {Leg::By, {-20, 520}},  {Leg::To, kFourthTurn}};
 
-/// A mosquito's way in, and then its round.
+/// A mosquito's way in: after a pause it turns up to the right of `from` and flies to `to`. Then its round, if any.
 struct Flight {
     double after;
     Vec2 from, to;
@@ -78,6 +84,28 @@ constexpr float kAway = -900;
 }  // namespace
 
 // The mosquitoes
+
+void Sleep_View::addMosquitoes()
+{
+    for (int k = 1; k <= kMosquitoCount; ++k) {
+        mosquitoes[k] = add(qHelper::createAnimation("Mosquito.json", "Mosquito.atlas"),
+                            {.at = kLow, .z = 5, .scale = kMosquitoScale, .visible = false});
+        mosquitoHitBoxes[k] =
+            add(sprite("Brush_1.png"), {.at = kHitBoxesWait, .z = 15, .scale = kHitBoxScale, .visible = false});
+        qHelper::printAllAnimation(mosquitoes[k]);
+    }
+}
+
+void Sleep_View::placeFirstMosquito()
+{
+    const int draw = chance().below(static_cast<int>(kFirstMosquitoSpots.size()));
+    mosquitoes[1]->setPosition(kFirstMosquitoSpots[draw]);
+    if (draw == kMirroredSpot)
+        mosquitoes[1]->setScale(kFacingRight);
+    mosquitoHitBoxes[1]->setPosition(mosquitoes[1]->position());
+    mosquitoHitBoxes[2]->setPosition(kLow);
+    mosquitoes[3]->setPosition(kHigh);
+}
 
 void Sleep_View::bringMosquitoes()
 {
