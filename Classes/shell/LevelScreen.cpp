@@ -12,6 +12,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Sleep_View.h"
 #include "Classes/nursery/Toy_Makeing.h"
 #include "Classes/nursery/Toy_Play.h"
 
@@ -64,7 +65,7 @@ Ref<Scene> sceneOf(int level)
 
         // 15
 
-        // 16
+    case 16: return Sleep_View::createScene();
 
     case kHome: return routes::mainMenu();
     default: return nullptr;

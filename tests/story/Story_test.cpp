@@ -9,6 +9,7 @@
 #include "tests/playthroughs/Mom_Checkup.h"
 #include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Packing_View.h"
+#include "tests/playthroughs/Sleep_View.h"
 #include "tests/playthroughs/Spa_View.h"
 #include "tests/playthroughs/Toy_Makeing.h"
 #include "tests/playthroughs/Toy_Play.h"
@@ -35,7 +36,7 @@ const std::vector<Playthrough> kStory{
     nullptr,                // 13
     playToy_Makeing,        // 14
     nullptr,                // 15
-    nullptr,                // 16
+    playSleep_View,         // 16
 };
 
 /// The panel's level button asks for the back dialog, whose tick is the back key.

@@ -13,6 +13,7 @@
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Sleep_View.h"
 #include "Classes/nursery/Toy_Makeing.h"
 #include "Classes/nursery/Toy_Play.h"
 #include "Classes/shell/LevelScreen.h"
@@ -51,6 +52,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Toy_Play>("Toy_Play"),
         entry<Color_Learn>("Color_Learn"),
         entry<Toy_Makeing>("Toy_Makeing"),
+        entry<Sleep_View>("Sleep_View"),
     };
     return scenes;
 }

@@ -1,0 +1,223 @@
+#include "tests/playthroughs/Sleep_View.h"
+
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace bedtime;
+
+constexpr float kFolded = 294, kCovering = 364;
+constexpr const char* kHand = "Inidication_hand.png";
+constexpr Vec2 kOnTheLamp = kLamp + Vec2{5, 0};
+
+Skeleton& boy(const Play& game)
+{
+    return game.character("Food_View.json", 0);
+}
+
+Skeleton& girl(const Play& game)
+{
+    return game.character("Food_View.json", 1);
+}
+
+/// The girl's lashes are hidden while her eyes are shut.
+float lashes(const Play& game)
+{
+    return girl(game).slotAlpha("Eyeliner_Girl_Left");
+}
+
+int notesReleased(const Play& game)
+{
+    int count = 0;
+    for (int note = 1; note <= 6; ++note)
+        count += static_cast<int>(game.all(numbered("Sleep_Music_Node_%d.png", note)).size());
+    return count;
+}
+
+TEST(SleepViewLevel, IsPlayedFromTheMapToItsEnd)
+{
+    std::set<float> firstShiverers;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Play game(seed);
+        game.openLevel(16);
+        firstShiverers.insert(shiveringBabysBlanket(game)->x());
+        playSleep_View(game);
+        game.shot("bedtime_finished");
+        EXPECT_EQ(game.heard("jums.mp3"), 4);
+        EXPECT_EQ(audio().music(), "MusicBox.mp3");
+        EXPECT_EQ(boy(game).animation(), "Sleep");
+        EXPECT_EQ(girl(game).animation(), "Sleep_G");
+    }
+    EXPECT_EQ(firstShiverers.size(), 2u) << "the seeds let each twin shiver first";
+}
+
+TEST(SleepViewLevel, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(16); }, playSleep_View);
+}
+
+TEST(SleepViewLevel, TheMapBringsBackTheGameMusicAfterTheLullabyOnce)
+{
+    Play game;
+    game.openLevel(16);
+    playSleep_View(game);
+    EXPECT_TRUE(isBg_Change);
+    game.forget();
+    game.back();
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+    EXPECT_EQ(audio().music(), "Science_Bg_Music.mp3");
+    EXPECT_EQ(game.heard("Science_Bg_Music.mp3"), 1);
+    EXPECT_FALSE(isBg_Change);
+
+    game.openLevel(16);
+    game.back();
+    game.wait(0.1);
+    EXPECT_EQ(game.heard("Science_Bg_Music.mp3"), 1) << "without the lullaby the music plays on";
+}
+
+TEST(SleepViewBlankets, OnlyTheShiveringBabyIsCoveredAndThenTheOtherShivers)
+{
+    Play game;
+    game.openLevel(16);
+    game.forget();
+    Node* first = shiveringBabysBlanket(game);
+    Node* second = game.all("Sleep_blanket.png").at(first == game.all("Sleep_blanket.png").at(0) ? 1 : 0);
+    Skeleton& shiverer = first->x() < 384 ? girl(game) : boy(game);
+    Skeleton& other = &shiverer == &girl(game) ? boy(game) : girl(game);
+    EXPECT_TRUE(shiverer.animation().starts_with("Idle_Wave"));
+    EXPECT_TRUE(other.animation().starts_with("Idle_Main"));
+    EXPECT_EQ(lashes(game), &shiverer == &girl(game) ? 0 : 1);
+
+    tapBlanket(game, *second);
+    game.wait(0.3);
+    EXPECT_EQ(game.heard("Button.mp3"), 0);
+    EXPECT_EQ(second->y(), kFolded);
+
+    tapBlanket(game, *first);
+    game.wait(0.3);
+    EXPECT_EQ(first->y(), kCovering);
+    EXPECT_EQ(shiveringBabysBlanket(game), second);
+    EXPECT_EQ(game.find(kHand).position(), second->position());
+    EXPECT_EQ(game.heard("Baby Shivring.mp3"), 1);
+    EXPECT_TRUE(shiverer.animation().starts_with("Idle_Main"));
+    EXPECT_TRUE(other.animation().starts_with("Idle_Wave"));
+    EXPECT_EQ(lashes(game), &other == &girl(game) ? 0 : 1);
+
+    tapBlanket(game, *first);
+    EXPECT_EQ(game.heard("Button.mp3"), 1) << "a laid blanket is laid once";
+    tapBlanket(game, *second);
+    game.wait(0.3);
+    EXPECT_EQ(second->y(), kCovering);
+    EXPECT_EQ(lashes(game), 1);
+    EXPECT_EQ(game.heard("Bee_2.mp3"), 1) << "the mosquitoes are coming";
+}
+
+TEST(SleepViewMosquitoes, ComeWhenBothAreCoveredAndAreSwattedOnceEachAfterArriving)
+{
+    Play game;
+    game.openLevel(16);
+    game.tap({680, 662});
+    EXPECT_FALSE(mosquito(game, 2).isShown());
+    for (int twin = 1; twin <= 2; ++twin)
+        tapBlanket(game, *shiveringBabysBlanket(game));
+    game.forget();
+    game.wait(0);
+    EXPECT_NEAR(mosquito(game, 1).y(), 862, 12) << "the first flies in at the height of the third";
+    EXPECT_GT(mosquito(game, 1).x(), 600);
+
+    game.wait(0.7);
+    ASSERT_LT(mosquito(game, 2).x(), 768);
+    game.tap(mosquito(game, 2).position());
+    EXPECT_EQ(game.heard("jums.mp3"), 0) << "still on its way";
+    swat(game, 2);
+    EXPECT_EQ(game.heard("jums.mp3"), 1);
+    game.wait(0.8);
+    EXPECT_EQ(mosquito(game, 2).scale(), Scale(0));
+    game.tap({680, 662});
+    EXPECT_EQ(game.heard("jums.mp3"), 1) << "its hit box stays, but is spent";
+
+    swat(game, 1);
+    swat(game, 3);
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Sleep_Toy_Thumb1.png"));
+    swat(game, 4);
+    game.wait(0.6);
+    EXPECT_TRUE(game.sees("Sleep_Toy_Thumb1.png"));
+    game.forget();
+    game.wait(3);
+    EXPECT_EQ(game.heard("Bee_2.mp3"), 0) << "the buzzing has stopped";
+}
+
+class SleepView : public testing::Test {
+protected:
+    SleepView()
+    {
+        game.openLevel(16);
+        coverTwins(game);
+        swatMosquitoes(game);
+        game.forget();
+    }
+
+    bool isLampOff() { return game.heard("nightlight_switch.mp3") > 0; }
+
+    Play game;
+};
+
+TEST_F(SleepView, TheLampGoesOffOnlyAfterAToyAndTheToyMayBeChanged)
+{
+    game.tap(kLamp);
+    EXPECT_FALSE(isLampOff());
+
+    chooseToy(game, 3);
+    EXPECT_TRUE(game.sees("Sleep_Toy_3.png"));
+    chooseToy(game, 5);
+    EXPECT_TRUE(game.sees("Sleep_Toy_5.png"));
+    EXPECT_FALSE(game.sees("Sleep_Toy_3.png"));
+    EXPECT_EQ(game.find(kHand).position(), kOnTheLamp);
+
+    game.tap(kLamp);
+    EXPECT_TRUE(isLampOff());
+    game.wait(0.5);
+    EXPECT_EQ(game.find("Sleep_dark_screen.png").opacity(), 255);
+    EXPECT_EQ(game.all("Sleep_lamp_light.png").at(0)->opacity(), 0);
+    EXPECT_EQ(lashes(game), 0);
+    EXPECT_TRUE(boy(game).animation().starts_with("Sleep"));
+
+    chooseToy(game, 1);
+    EXPECT_EQ(game.find(kHand).position(), kOnTheLamp) << "the hand points at the lamp after each change";
+    game.forget();
+    game.tap(kLamp);
+    EXPECT_FALSE(isLampOff()) << "it is off already";
+}
+
+TEST_F(SleepView, TheMusicBoxOpensHalfASecondAfterTheLampAndCompletesTheLevel)
+{
+    chooseToy(game, 2);
+    game.tap(kMusicBox);
+    game.tap(kLamp);
+    game.wait(0.3);
+    game.tap(kMusicBox);
+    EXPECT_FALSE(game.sees("Sleep_musical_box_open.png"));
+
+    game.wait(0.3);
+    game.tap(kMusicBox);
+    EXPECT_TRUE(game.sees("Sleep_musical_box_open.png"));
+    EXPECT_EQ(audio().music(), "MusicBox.mp3");
+    EXPECT_EQ(notesReleased(game), 1);
+    game.tap(kMusicBox);
+    EXPECT_EQ(game.heard("MusicBox.mp3"), 1) << "a second tap does nothing";
+
+    game.wait(1.45);
+    EXPECT_EQ(notesReleased(game), 3);
+    EXPECT_FALSE(game.isLevelComplete());
+    EXPECT_FALSE(game.sees("Sleep_Toy_Thumb2.png")) << "the table has gone";
+    game.shot("bedtime_lullaby");
+    game.expectLevelComplete(16);
+    game.shot("bedtime_complete");
+}
+
+}  // namespace
+}  // namespace game
