@@ -1,0 +1,382 @@
+"""The colouring corner: the easel with its page and frame, ten line drawings, the pencils, tips, stamps and stickers."""
+from art.kit.draw import *
+from art.things import animals, food, nature, ornaments, room, sea, toys, vehicles, widgets
+from art.things.widgets import panel
+
+# The page, in the game's coordinates: its centre, and the opening of the frame where paint may go.
+CANVAS = (329.09, 601.85)
+OPENING = (91.48, 303.84, 561.48, 908.84)  # left, bottom, right, top
+PAGE_SIZE = (560, 720)
+FRAME_REACH = (30, 40, 30, 26)  # beyond the opening: left, bottom, right, top; it hides a tip or stamp that overhangs
+
+LINE = '#3a2733'
+TIPS = (10, 18, 28, 40)  # the pencil's diameters, size by size
+WOOD_TONE = '#f6c98e'
+
+
+def opening_box():
+    """The opening in a backdrop's coordinates: (left, top, width, height)."""
+    left, bottom, right, top = OPENING
+    return left, HEIGHT - top, right - left, top - bottom
+
+
+def hollow(outer, inner):
+    """A rectangle path with a rectangular hole; the hole runs the other way round, so it stays open."""
+    x, y, w, h = inner
+    return outer + f'M{x} {y}V{y + h}H{x + w}V{y}Z'
+
+
+# The easel
+
+def easel_frame():
+    x, y, w, h = opening_box()
+    left, bottom, right, top = FRAME_REACH
+    outer = (x - left, y - top, w + left + right, h + top + bottom)
+    ring = hollow(box(*outer, 22), (x, y, w, h))
+    splats = group(at(px, py, solid(scallop(r, r, 7, bulge=.62), colour, 2, 2))
+                   for px, py, r, colour in ((outer[0] + 16, outer[1] + 14, 10, RED), (outer[0] + 40, outer[1] + 10, 6, SUN),
+                                             (x + w + 14, y + h + 22, 10, BLUE), (x + w - 12, y + h + 30, 6, GREEN),
+                                             (x + w + 16, y + 40, 7, PURPLE), (x - 15, y + h - 60, 7, ROSE)))
+    grain = stroke(''.join(f'M{outer[0]} {yy}h{outer[2]}' for yy in range(int(outer[1]) + 9, int(outer[1] + outer[3]), 18)),
+                   tone(WOOD_TONE, -.12), 1.6, .5)
+    lip = stroke(box(x - 2, y - 2, w + 4, h + 4, 3), tone(WOOD_TONE, -.4), 4)
+    return (at(0, 5, blurred(5, flat(ring, widgets.DUSK, .3))) + solid(ring, WOOD_TONE, 8, 3.4, grain) + lip + splats)
+
+
+def blank_page():
+    x, y, w, h = opening_box()
+    return flat(box(x - 26, y - 22, w + 52, h + 48, 10), WHITE)
+
+
+def art_room():
+    """Soft lemon paper with crayon stripes, a shelf of paint pots at the top right and a rug of paint splats."""
+    wall = room.wallpaper('#fff1c9', 'dots')
+    crayons = group(at(520 + 44 * k, 72, crayon(colour), turn=90) for k, colour in enumerate((RED, SUN, GREEN, BLUE, PURPLE)))
+    shelf = at(640, 104, room.shelf(230, room.IVORY))
+    garland = room.bunting((0, -6), (WIDTH, -6), 30, (PINK, SUN, MINT, BLUE, LILAC), 36)
+    floor = room.wood_floor(820)
+    return group(wall, floor, garland, crayons, shelf)
+
+
+def crayon(colour):
+    """Lying along x, its tip at the right."""
+    return (solid(slab(70, 20, 5, -6), colour, 3, 2.4, stroke('M-30-5V5M18-5V5', WHITE, 2.4, .8))
+            + solid('M29-9L44-3V3L29 9Z', colour, 2, 2.2))
+
+
+# The line drawings, each within 440 x 570 about its origin, every area large enough for a small finger
+
+def ink(*paths, width=6):
+    return group(stroke(d, LINE, width) for d in paths)
+
+
+def eye(x, y, r=9):
+    return flat(oval(x, y, r, r * 1.15), LINE) + flat(oval(x - r * .35, y - r * .4, r * .35), WHITE)
+
+
+def smile(x, y, w=18):
+    return ink(f'M{x - w} {y}q{w} {w * .9} {2 * w} 0', width=5)
+
+
+def bloom(petals, r, width):
+    """A little flower of `petals` round a heart."""
+    return around(petals, ink(oval(0, -r * 1.6, r, r * 1.3), width=width)) + ink(oval(0, 0, r * .7), width=width)
+
+
+def cheek(x, y):
+    return ink(oval(x, y, 12, 8), width=3)
+
+
+def teddy_page():
+    head = oval(0, -130, 100, 92)
+    ears = group(oval(s * 82, -205, 38) + oval(s * 82, -205, 18) for s in (-1, 1))
+    body = 'M-92 -40C-150 40-140 190-60 215H60C140 190 150 40 92-40Z'
+    belly = oval(0, 95, 62, 78)
+    arms = ('M-88-20C-150 0-170 60-140 90C-120 110-96 80-100 40', 'M88-20C150 0 170 60 140 90C120 110 96 80 100 40')
+    feet = (oval(-72, 222, 52, 44), oval(72, 222, 52, 44), oval(-72, 228, 24, 20), oval(72, 228, 24, 20))
+    muzzle = oval(0, -98, 44, 34)
+    bow = 'M0-28L-46-52V-4ZM0-28L46-52V-4Z'
+    face = eye(-36, -146) + eye(36, -146) + flat(oval(0, -112, 14, 10), LINE) + smile(0, -92, 14)
+    balloon = ink(oval(160, -210, 46, 56), 'M160-154q-14 40 6 80t-10 90', 'M152-152h16l-8 10Z', width=5)
+    ground = ink('M-210 268H210', width=5)
+    return group(ink(ears, body, belly, *arms, *feet, head, muzzle, oval(0, -28, 12)), ink(bow, width=5), face,
+                 cheek(-66, -108), cheek(66, -108), balloon, ground)
+
+
+def house_page():
+    walls = box(-150, -40, 240, 230)
+    roof = 'M-185-35L-30-180L125-35Z'
+    chimney = 'M50-140V-200H90V-100'
+    door = box(-55, 70, 70, 120, 30)
+    windows = group(box(-128, 20, 60, 60, 6) + 'M-98 20V80M-128 50H-68',
+                    box(30, 20, 50, 60, 6) + 'M55 20V80M30 50H80')
+    attic = oval(-30, -90, 24)
+    sun = oval(150, -225, 40) + ''.join(f'M{150 + 54 * dx} {-225 + 54 * dy}l{18 * dx} {18 * dy}'
+                                         for dx, dy in ((0, -1), (.7, -.7), (1, 0), (.7, .7), (0, 1), (-.7, .7), (-1, 0), (-.7, -.7)))
+    tree = 'M150 190V40' + 'M150 80l-22-22M150 110l24-20'
+    crown = scallop(62, 72, 9, 150, -20)
+    cloud = 'M-200-200a22 22 0 0 1 30-30a30 30 0 0 1 54 4a20 20 0 0 1 14 36H-190a18 18 0 0 1-10-10Z'
+    path = 'M-35 190C-40 230-80 250-100 285M15 190C20 230 40 250 50 285'
+    hill = 'M-215 190H215'
+    flowers = group(at(x, 225, bloom(5, 7, 4)) for x in (-170, 120, 180))
+    return group(ink(roof, walls, chimney, door, windows, attic, tree, crown, cloud, path, hill), ink(sun, width=5),
+                 flat(oval(0, 130, 6), LINE), flowers)
+
+
+def fish_page():
+    body = 'M-170 0C-120-130 80-140 140-20L215-95C205-40 205 40 215 95L140 20C80 140-120 130-170 0Z'
+    fin_top = 'M-40-100C-20-170 60-170 80-95'
+    fin_side = 'M-10 20C20 40 40 70 20 90C0 70-20 50-10 20Z'
+    gill = 'M-95-70C-70-30-70 30-95 70'
+    scales = ''.join(f'M{x} {y}q20 22 40 0' for x in (-40, 10, 60) for y in (-40, 30))
+    bubbles = ink(oval(-150, -170, 22), oval(-110, -235, 14), oval(-175, -260, 10), width=5)
+    weed = ink('M-150 285C-190 230-120 190-160 130', 'M-110 285C-80 240-140 200-100 160',
+               'M170 285C200 230 140 200 180 150', width=7)
+    sand = ink('M-215 250Q-120 225 0 250T215 250', width=5)
+    shell = ink('M60 275C60 235 120 235 120 275Z' + 'M90 275V245M75 275l-6-28M105 275l6-28', width=4)
+    return group(ink(body, fin_top, fin_side, gill, scales), eye(-120, -25, 14), smile(-140, 35, 12),
+                 bubbles, weed, sand, shell)
+
+
+def butterfly_page():
+    upper = 'M-12-40C-80-200-230-190-200-70C-185-10-90 10-12 0Z'
+    lower = 'M-12 10C-110 20-190 100-140 170C-100 220-40 170-12 60Z'
+    wings = both(ink(upper, lower, oval(-120, -90, 34), oval(-80, 100, 24)))
+    body = capsule((0, -90), (0, 150), 20, 12)
+    head = oval(0, -120, 30)
+    feelers = 'M-12-146C-30-200-60-210-80-200a10 10 0 1 0 14 10M12-146C30-200 60-210 80-200a10 10 0 1 1-14 10'
+    face = eye(-11, -122, 5) + eye(11, -122, 5) + smile(0, -104, 8)
+    meadow = ink('M-215 270Q-100 245 0 265T215 255', 'M-150 262V215', 'M140 258V205', width=5)
+    blooms = group(at(x, y, bloom(6, 10, 4)) for x, y in ((-150, 195), (140, 185)))
+    return group(wings, ink(body, head, feelers), face, meadow, blooms)
+
+
+def flower_page():
+    petals = around(6, ink(ellipse_petal()))
+    middle = oval(0, -110, 55)
+    stem = 'M0-50C-10 40 10 100 0 150'
+    leaves = ('M-4 60C-60 20-120 40-140 70C-90 100-40 100-4 80', 'M4 20C60-20 120 0 140 30C90 60 40 60 4 40')
+    pot = 'M-110 150H110L85 285H-85Z'
+    rim = box(-125, 130, 250, 40, 14)
+    bee = at(150, -230, ink(oval(0, 0, 30, 22), 'M-8-20V20M8-20V20', oval(-10, -28, 14, 10), oval(10, -28, 14, 10),
+                            width=4), eye(-16, 0, 4))
+    face = eye(-20, -120) + eye(20, -120) + smile(0, -94, 18)
+    return group(at(0, -110, petals), ink(middle, stem, *leaves, pot, rim), ink('M-70 215H70', width=4), face, bee)
+
+
+def ellipse_petal():
+    return 'M0-50C-60-90-60-190 0-200C60-190 60-90 0-50Z'
+
+
+def car_page():
+    body = 'M-205 60C-210 0-190-20-150-25L-100-30C-70-110-40-120 40-120C90-120 120-90 140-30L185-20C210-15 215 20 210 60Z'
+    windows = ('M-80-35C-60-95-40-100-10-100V-35Z', 'M10-100C60-100 90-90 110-35H10Z')
+    wheels = group(oval(x, 70, 48) + oval(x, 70, 20) for x in (-120, 120))
+    door = 'M0-35V50'
+    light = oval(180, 5, 14)
+    road = 'M-215 120H215M-170 165H-110M-40 165H20M90 165H150'
+    sun = 'M-140-170m-36 0a36 36 0 1 0 72 0a36 36 0 1 0-72 0'
+    cloud = 'M40-220a20 20 0 0 1 28-26a28 28 0 0 1 50 6a18 18 0 0 1 12 34H48a16 16 0 0 1-8-14Z'
+    tree = scallop(50, 60, 8, 170, 215) + 'M170 275V260'
+    flag = 'M-160-170h0'
+    return group(ink(body, *windows, door, wheels, light, road, sun, cloud, tree, flag),
+                 ink('M-60 20h30', width=5), eye(-146, -170, 6) + eye(-130, -170, 6), smile(-138, -154, 10))
+
+
+def cat_page():
+    head = 'M-95-150C-100-200-100-240-90-260L-40-205C-15-212 15-212 40-205L90-260C100-240 100-200 95-150C105-70 55-40 0-40C-55-40-105-70-95-150Z'
+    ears = 'M-80-235L-58-210M80-235L58-210'
+    body = 'M-60-48C-130 20-130 190-80 230H80C130 190 130 20 60-48'
+    belly = 'M-40 80C-50 140-40 200-20 230M40 80C50 140 40 200 20 230'
+    paws = oval(-45, 232, 40, 24) + oval(45, 232, 40, 24)
+    tail = 'M100 200C170 200 200 130 175 70C160 40 190 20 205 40'
+    whiskers = 'M-40-105H-110M-40-92L-105-75M40-105H110M40-92L105-75'
+    face = eye(-38, -140, 11) + eye(38, -140, 11) + flat('M-10-118H10L0-106Z', LINE) + smile(0, -104, 12)
+    yarn = at(-165, 215, ink(oval(0, 0, 44), 'M-36-24Q0 10 36-24M-42 6Q0 40 42 6M-20-40Q10 0 0 44', width=5))
+    thread = ink('M-125 230C-100 260-60 270-20 262', width=4)
+    return group(ink(head, ears, body, belly, paws, tail), ink(whiskers, width=4), face, yarn, thread,
+                 ink('M-215 258H-200M160 258H215', width=5))
+
+
+def rocket_page():
+    body = 'M0-270C80-200 95-80 80 110H-80C-95-80-80-200 0-270Z'
+    tip = 'M-54-190C-20-200 20-200 54-190'
+    window = oval(0, -90, 44) + oval(0, -90, 30)
+    fins = ('M-80 40L-150 150L-140 190L-80 120Z', 'M80 40L150 150L140 190L80 120Z')
+    nozzle = 'M-50 110L-60 150H60L50 110'
+    flame = 'M-45 155C-40 210-20 240 0 275C20 240 40 210 45 155'
+    inner_flame = 'M-18 160C-15 195-8 210 0 228C8 210 15 195 18 160'
+    band = 'M-86 30H86'
+    stars = group(at(x, y, ink(star(r), width=4)) for x, y, r in ((-170, -220, 24), (165, -150, 18), (-175, 60, 16),
+                                                                    (185, 220, 20), (-120, -90, 12)))
+    planet = at(150, -250, ink(oval(0, 0, 40), 'M-70 16C-40 36 40 16 70-16', width=5))
+    return group(ink(body, tip, window, *fins, nozzle, flame, inner_flame, band), stars, planet,
+                 eye(-12, -92, 6) + eye(12, -92, 6), smile(0, -76, 10))
+
+
+def elephant_page():
+    body = 'M-40-20C40-60 170-50 190 60C205 140 180 190 170 230H120V170C80 185 20 185-20 170V230H-70V160C-95 120-95 40-40-20Z'
+    head = 'M-40-20C-60-120-120-160-160-120C-200-80-190 0-160 40C-150 70-170 110-200 120C-215 125-215 145-195 150C-150 150-120 90-110 60C-80 70-50 40-40-20Z'
+    ear = 'M-90-110C-40-150 20-110 10-50C0 0-50 20-80-10'
+    tail = 'M190 60C215 80 210 110 200 130'
+    toes = 'M-60 225h12M-40 225h12M130 225h12M150 225h12'
+    water = group(at(x, y, ink(droplet(10), width=4)) for x, y in ((-200, 30), (-180, -10), (-215, -40)))
+    ball = at(-120, 220, ink(oval(0, 0, 40), 'M-40 0H40M0-40C-20-20-20 20 0 40', width=5))
+    grass = ink('M-215 258H215', width=5)
+    return group(ink(body, head, ear, tail), ink(toes, width=4), water, ball, grass, eye(-120, -60, 10),
+                 smile(-135, -25, 10))
+
+
+def boat_page():
+    hull = 'M-190 90H190L140 170H-140Z'
+    mast = 'M0 90V-230'
+    big_sail = 'M10-220C90-150 140-40 150 70H10Z'
+    small_sail = 'M-10-180C-70-120-110-40-120 70H-10Z'
+    flag = 'M0-230L50-250L0-270'
+    portholes = oval(-80, 130, 14) + oval(0, 130, 14) + oval(80, 130, 14)
+    waves = 'M-215 190Q-180 165-145 190T-75 190T-5 190T65 190T135 190T205 190' + 'M-200 250Q-165 225-130 250T-60 250T10 250T80 250T150 250T215 245'
+    sun = oval(-160, -210, 38)
+    gulls = 'M110-200q15-15 30 0q15-15 30 0M-90-100q12-12 24 0q12-12 24 0'
+    fish = at(150, 232, ink('M-24 0C-10-16 10-16 20 0C10 16-10 16-24 0ZM20 0L34-12V12Z', width=4))
+    return group(ink(hull, mast, big_sail, small_sail, flag, portholes, waves, sun), ink(gulls, width=4), fish,
+                 eye(-172, -216, 5) + eye(-148, -216, 5), smile(-160, -200, 9))
+
+
+PAGES = (teddy_page, house_page, fish_page, butterfly_page, flower_page, car_page, cat_page, rocket_page,
+         elephant_page, boat_page)
+
+
+def on_page(drawing):
+    x, y, w, h = opening_box()
+    return at(x + w / 2, y + h / 2, drawing())
+
+
+# The pencils and their tips
+
+def pencil_paint():
+    """What the game tints: the painted wood, in white and greys, and the lead."""
+    facets = (flat(slab(140, 14, 0, 20, -11), WHITE) + flat(slab(140, 14, 0, 20, 2), '#e4e4e4')
+              + flat(slab(140, 12, 0, 20, 14), '#bcbcbc'))
+    lead = flat('M-80 0L-64-7V7Z', '#f2f2f2')
+    return group(facets, lead)
+
+
+def pencil_shape():
+    return 'M-84 0L-50-19H90V19H-50Z'
+
+
+def pencil_back():
+    """Behind the paint: the outline and a soft shadow."""
+    return at(2, 4, blurred(3, flat(pencil_shape(), widgets.DUSK, .35))) + stroke(pencil_shape(), LINE, 5)
+
+
+def pencil_front():
+    """Over the paint: the sharpened wood, the gloss and the facet lines."""
+    cone = 'M-50-19L-66-9Q-70 0-66 9L-50 19Q-56 12-50 6Q-56 0-50-6Q-56-12-50-19Z'
+    return (solid(cone, WOOD_TONE, 2, 2, outline=tone(WOOD_TONE, -.45))
+            + stroke('M-44-5H90M-44 8H90', '#00000033', 1.6) + gloss('M-38-13H80', 3.4))
+
+
+def tip(diameter):
+    return Picture(f'Draw_Brush_Select_Size_{TIPS.index(diameter) + 1}', (diameter + 2, diameter + 2),
+                   flat(oval(0, 0, diameter / 2), WHITE))
+
+
+def size_button(number):
+    """A lilac socket holding a dot as large as the tip; the game lays the white tip over the chosen one."""
+    diameter = TIPS[number - 1]
+    socket = solid(oval(0, 0, 23), LILAC, 3, 2.4, outline=edge(LILAC))
+    return Picture(f'Draw_Brush_Size_{number}', (50, 50), socket + flat(oval(0, 0, diameter / 2 + 3), '#5b2c6f'))
+
+
+def size_panel():
+    """A tab hanging from the top of the screen."""
+    return at(0, -24, panel(236, 120, LILAC, 34))
+
+
+def side_panel():
+    """Coming in from the right edge, behind the lists."""
+    return at(40, 0, panel(230, 628, MINT, 40))
+
+
+# The tool bar
+
+def pencil_tool():
+    body = 'M-70 0L-36-22H96V22H-36Z'
+    cone = 'M-36-22L-60-9Q-64 0-60 9L-36 22Q-42 12-36 6Q-42 0-36-6Q-42-12-36-22Z'
+    stripes_ = flat(slab(132, 14, 0, 30, -12), tone(SUN, .35)) + flat(slab(132, 14, 0, 30, 12), tone(SUN, -.08))
+    rubber = solid(slab(30, 44, 8, 108), PINK, 3, 2.6) + solid(slab(12, 46, 2, 90), STEEL, 2, 2.4)
+    return at(0, 0, solid(body, SUN, 4, 3, stripes_), solid(cone, WOOD_TONE, 2, 2.4, outline=tone(WOOD_TONE, -.45)),
+              flat('M-70 0L-58-7V7Z', RED), rubber, gloss('M-26-12H80', 3.4), turn=-50)
+
+
+def stamp_tool():
+    knob = ball(0, -74, 22, RED)
+    neck = solid('M-10-56H10L16-22H-16Z', WOOD_TONE, 3, 2.6)
+    block = solid(slab(96, 34, 10, 0, -6), WOOD_TONE, 4, 3, stroke('M-40-12H40', WHITE, 3, .5))
+    rubber = solid(slab(86, 16, 4, 0, 19), RED, 2, 2.6)
+    print_ = at(0, 52, flat(star(22), RED, .85), scale=(1.3, .5))
+    return group(print_, knob, neck, block, rubber)
+
+
+def eraser_tool():
+    block = 'M-62-10L-22-40H70L30-10Z'
+    front = box(-62, -10, 92, 44, 4)
+    side = 'M30-10L70-40V-6L30 34Z'
+    sleeve = solid(box(-12, -12, 44, 48, 2), BLUE, 3, 2.6, stroke('M-2-2V30', WHITE, 3, .5))
+    crumbs = group(solid(oval(x, 48, 4, 3), PINK, 0, 1.6) for x in (-70, -56, -40))
+    return group(solid(block, tone(PINK, .35), 2, 2.6), solid(front, PINK, 4, 2.8), solid(side, tone(PINK, -.12), 2, 2.6),
+                 sleeve, crumbs, gloss('M-52 0H-20', 3))
+
+
+def sticker_tool():
+    sheet = 'M-52-62H52V40L22 62H-52Z'
+    curl = solid('M52 40L22 62Q30 40 52 40Z', tone(CREAM, -.1), 0, 2.4)
+    return group(solid(sheet, CREAM, 4, 3, outline=edge(LILAC)),
+                 at(-22, -32, sticker(flat(star(19), SUN) + stroke(star(19), edge(SUN), 2.4), border=4)),
+                 at(24, -28, sticker(flat(heart(17), ROSE) + stroke(heart(17), edge(ROSE), 2.4), border=4)),
+                 at(-18, 20, sticker(flat(oval(0, 0, 16), BLUE) + flat(oval(-5, -5, 5), WHITE, .7), border=4)), curl)
+
+
+def reset_tool():
+    return widgets.button(ORANGE, 'again', 46)
+
+
+TOOLS = (pencil_tool, stamp_tool, eraser_tool, sticker_tool, reset_tool)
+
+
+# Stamps print in their own colours; stickers have a white die-cut edge
+
+def heart_stamp():
+    return solid(heart(40), RED, 6, 3, gloss('M-26-18q6-12 18-12', 4))
+
+
+STAMPS = (heart_stamp, nature.smiling_star, nature.flower, nature.butterfly, nature.ladybird, food.apple,
+          food.strawberry, sea.fish, nature.moon, nature.rainbow)
+STICKERS = (toys.teddy, animals.duck, animals.cat, toys.bunny, vehicles.car, vehicles.rocket, ornaments.crown,
+            animals.lion, animals.frog, animals.penguin)
+
+
+def assets():
+    yield backdrop('paint_bg', art_room())
+    yield cutout('Dumy_canvas', CANVAS, PAGE_SIZE, blank_page())
+    yield cutout('Color_front', CANVAS, PAGE_SIZE, easel_frame())
+    for number, page in enumerate(PAGES, 1):
+        yield cutout(f'outline{number}', CANVAS, PAGE_SIZE, on_page(page))
+
+    yield Picture('Draw_Pencle_1', (176, 48), pencil_paint())
+    yield Picture('Draw_Pencle_2', (176, 48), pencil_front())
+    yield Picture('Draw_Pencle_3', (176, 48), pencil_back())
+    for diameter in TIPS:
+        yield tip(diameter)
+    for number in range(1, 5):
+        yield size_button(number)
+    yield Picture('Draw_sizepanel', (260, 84), size_panel())
+    yield Picture('Draw_sidepanel', (180, 650), side_panel())
+
+    for number, tool in enumerate(TOOLS, 1):
+        yield thumbnail(f'Draw_Tutton_thumb_{number}', (124, 124), tool(), stands=number != 5)
+    for number, stamp in enumerate(STAMPS, 1):
+        yield thumbnail(f'Draw_brush{number}', (106, 106), stamp())
+    for number, kind in enumerate(STICKERS, 1):
+        yield thumbnail(f'Draw_sticker{number}', (106, 106), sticker(kind()))

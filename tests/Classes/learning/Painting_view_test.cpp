@@ -1,0 +1,261 @@
+#include "tests/playthroughs/Painting_view.h"
+
+#include "Classes/common/Routes.h"
+
+namespace game {
+namespace {
+
+using namespace painting;
+
+constexpr Vec2 kOnPage{300, 600};
+constexpr Colour kRed{255, 0, 0};
+
+struct Painting : testing::Test {
+    Painting() { open(game); }
+
+    /// Whether the list that holds this picture is out, in the window.
+    bool listIsOut(const std::string& firstItem) const
+    {
+        return Play::where(*game.all(firstItem).back()).x < windowSize().x;
+    }
+
+    void placeSticker(Vec2 at)
+    {
+        game.tap(at);
+        game.wait(0.3);
+    }
+
+    Play game;
+};
+
+TEST_F(Painting, IsColouredStampedErasedAndClearedByTouch)
+{
+    playPainting_view(game);
+    EXPECT_EQ(game.scene(), routes::learningHub()->name());
+}
+
+TEST_F(Painting, VisitsShowDrawingsAtRandom)
+{
+    std::set<std::string> drawings;
+    for (const uint32_t seed : {2, 3, 4, 5, 6}) {
+        Play visit(seed);
+        open(visit);
+        for (int number = 1; number <= 10; ++number)
+            if (visit.sees(numbered("outline%d.png", number)))
+                drawings.insert(numbered("outline%d.png", number));
+    }
+    EXPECT_GE(drawings.size(), 3u);
+}
+
+TEST_F(Painting, AFastSwipeLeavesAnUnbrokenStrokeInOneBatchAtOnce)
+{
+    constexpr Vec2 from{110, 420}, to{540, 860};
+    const std::vector<Vec2> line = blankAlong(frame(), from, to);
+    game.press(from);
+    const size_t batches = renderer().drawCalls();
+    game.move(to);
+    EXPECT_EQ(renderer().drawCalls() - batches, 1u);
+    EXPECT_EQ(countColoured(frame(), line, kRed), std::ssize(line));
+}
+
+TEST_F(Painting, PaintStaysOnThePageAndATapLeavesNoDot)
+{
+    chooseSize(game, 4);
+    constexpr Vec2 outside{30, 600};
+    const Image before = frame();
+    game.tap(kOnPage);
+    EXPECT_EQ(colourAt(frame(), kOnPage), colourAt(before, kOnPage));
+
+    const std::vector<Vec2> inside = blankAlong(before, {100, 600}, {250, 600});
+    game.press({250, 600});
+    game.move(outside);
+    game.move({250, 610});
+    game.lift();
+    const Image after = frame();
+    EXPECT_EQ(colourAt(after, outside), colourAt(before, outside));
+    EXPECT_EQ(countColoured(after, inside, kRed), std::ssize(inside));
+}
+
+TEST_F(Painting, EachToolBringsItsListAndTheSizesWhereTheyMatter)
+{
+    struct Case {
+        int tool;
+        const char* list;
+        bool sizes;
+    };
+    for (const Case& choice : {Case{Stamps, "Draw_brush1.png", true}, Case{Eraser, nullptr, true},
+                               Case{Stickers, "Draw_sticker1.png", false}, Case{Pencil, "Draw_Pencle_1.png", true}}) {
+        SCOPED_TRACE(choice.tool);
+        chooseTool(game, choice.tool);
+        for (const char* list : {"Draw_brush1.png", "Draw_sticker1.png", "Draw_Pencle_1.png"})
+            EXPECT_EQ(listIsOut(list), choice.list && choice.list == std::string_view(list)) << list;
+        EXPECT_EQ(game.sees("Draw_sizepanel.png"), choice.sizes);
+        EXPECT_TRUE(game.sees("Draw_sidepanel.png"));
+    }
+
+    game.forget();
+    const Node& pencil = game.find("Draw_Tutton_thumb_1.png");
+    game.wait(0.1);
+    const Scale pulsing = pencil.scale();
+    game.tap(game.where("Draw_Tutton_thumb_1.png"));
+    game.wait(0);
+    EXPECT_EQ(game.heard("tap.mp3"), 0) << "the active tool's thumb does nothing";
+    EXPECT_NE(pencil.scale(), pulsing) << "and its pulse goes on";
+}
+
+TEST_F(Painting, WhileTheDialogIsOpenOnlyItsButtonsAndTheBackButtonWork)
+{
+    chooseTool(game, Reset);
+    EXPECT_FALSE(game.sees("Draw_sizepanel.png"));
+    EXPECT_FALSE(game.sees("Draw_sidepanel.png"));
+    chooseTool(game, Pencil);
+    EXPECT_TRUE(game.sees("Pop_Done.png"));
+    EXPECT_FALSE(listIsOut("Draw_Pencle_1.png"));
+
+    game.tap(game.where("Setting_Back.png"));
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(game.scene(), routes::learningHub()->name());
+}
+
+TEST_F(Painting, CancelGoesBackToTheToolBeforeTheDialog)
+{
+    struct Case {
+        int tool;
+        const char* list;
+        bool sizes;
+    };
+    for (const Case& before : {Case{Eraser, nullptr, true}, Case{Stickers, "Draw_sticker1.png", false}}) {
+        SCOPED_TRACE(before.tool);
+        chooseTool(game, before.tool);
+        chooseTool(game, Reset);
+        game.tap(game.where("Pop_cancle.png"));
+        game.wait(1);
+        EXPECT_FALSE(game.sees("Pop_cancle.png"));
+        EXPECT_EQ(game.sees("Draw_sidepanel.png"), before.list != nullptr);
+        EXPECT_EQ(before.list && listIsOut(before.list), before.list != nullptr);
+        EXPECT_EQ(game.sees("Draw_sizepanel.png"), before.sizes);
+        chooseTool(game, Pencil);
+    }
+}
+
+TEST_F(Painting, DoneClearsPaintAndStickersButKeepsTheChoices)
+{
+    choosePencil(game, 2);
+    chooseSize(game, 2);
+    const Image blank = frame();
+    game.drag({120, 450}, {500, 450});
+    chooseTool(game, Stickers);
+    chooseFromList(game, "Draw_sticker4.png");
+    placeSticker(kOnPage);
+    placeSticker({350, 700});
+
+    chooseTool(game, Reset);
+    game.tap(game.where("Pop_Done.png"));
+    game.wait(1);
+    const std::vector<Vec2> stroke = blankAlong(blank, {120, 450}, {500, 450});
+    EXPECT_EQ(countColoured(frame(), stroke, kPage), std::ssize(stroke));
+    EXPECT_FALSE(placedSticker(game, "Draw_sticker4.png"));
+    EXPECT_TRUE(listIsOut("Draw_Pencle_1.png"));
+    EXPECT_TRUE(game.sees("Draw_Brush_Select_Size_2.png"));
+
+    game.drag({120, 450}, {500, 450});
+    EXPECT_EQ(countColoured(frame(), stroke, {0, 255, 0}), std::ssize(stroke)) << "the pencil is still green";
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    const Node* fresh = placedSticker(game, "Draw_sticker4.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->tag(), 500);
+    EXPECT_EQ(fresh->z(), 1);
+}
+
+TEST_F(Painting, AStickerGoesOnlyInItsAreaAndIsDraggedNoFurtherThanItsBorder)
+{
+    chooseTool(game, Stickers);
+    game.tap({530, 600});
+    EXPECT_FALSE(placedSticker(game, "Draw_sticker1.png")) << "outside the sticker area";
+
+    game.press(kOnPage);
+    game.slide({300, 890});
+    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    EXPECT_LE(sticker.y(), kStickerArea.top());
+    EXPECT_GT(sticker.y(), kStickerArea.top() - 15);
+    game.lift();
+    EXPECT_EQ(sticker.position(), (Vec2{300, 890})) << "it may be dropped anywhere on the page";
+}
+
+TEST_F(Painting, TheStickerInFrontIsPickedAndOnlyAPickedOneCanBeErased)
+{
+    constexpr Vec2 onFirst{240, 600}, onSecond{410, 600}, onBoth{325, 600};
+    chooseTool(game, Stickers);
+    game.tap({280, 600});
+    game.tap({370, 600});
+    const std::vector<Node*> stickers = placedStickers(game, "Draw_sticker1.png");
+    ASSERT_EQ(stickers.size(), 2u);
+    Node& first = *stickers.front();
+    Node& second = *stickers.back();
+
+    chooseTool(game, Eraser);
+    game.tap(onSecond);
+    EXPECT_TRUE(second.isVisible()) << "only placed, not picked";
+
+    chooseTool(game, Stickers);
+    game.tap(onBoth);
+    EXPECT_GT(second.z(), 2) << "the one in front came to the very front";
+    EXPECT_EQ(first.z(), 1);
+    game.wait(0.3);
+    chooseTool(game, Eraser);
+    game.tap(onFirst);
+    EXPECT_TRUE(first.isVisible());
+    game.tap(onBoth);  // Where the picked one was let go.
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_TRUE(first.isVisible());
+}
+
+// Lifted over another tool's thumb, a sticker used to stay held and enlarged; after a reset it was a dangling one.
+TEST_F(Painting, AStickerLetGoOverTheToolBarIsReleasedAndOutlivedByAReset)
+{
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    game.press(kOnPage);
+    game.wait(0.3);
+    Node& held = *placedSticker(game, "Draw_sticker1.png");
+    EXPECT_EQ(held.scale(), Scale(1.2));
+    game.slide(game.where("Draw_Tutton_thumb_3.png"));
+    game.lift();
+    game.wait(0.3);
+    EXPECT_EQ(held.scale(), Scale(1));
+
+    chooseTool(game, Reset);
+    game.tap(game.where("Pop_Done.png"));
+    game.wait(1);
+    chooseTool(game, Stickers);
+    game.press(kOnPage);
+    game.slide({350, 650});
+    game.lift();
+    const Node* fresh = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->position(), (Vec2{350, 650}));
+}
+
+// A finger that was already down could open the dialog again while it closed, which carried it away with the page
+// locked.
+TEST_F(Painting, TheDialogOpenedAgainWhileItClosesStaysOpen)
+{
+    chooseTool(game, Reset);
+    game.press(kOnPage, 1);
+    game.tap(game.where("Pop_cancle.png"));
+    game.wait(0.1);
+    game.move(game.where("Draw_Tutton_thumb_5.png"), 1);
+    game.lift(1);
+    game.wait(1.5);
+    ASSERT_TRUE(game.sees("Pop_Done.png"));
+    EXPECT_EQ(game.where("Pop_Done.png"), (windowCentre() + Vec2{50, -100}));
+
+    game.tap(game.where("Pop_Done.png"));
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Pop_Done.png"));
+    EXPECT_TRUE(listIsOut("Draw_Pencle_1.png"));
+}
+
+}  // namespace
+}  // namespace game
