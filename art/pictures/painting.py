@@ -49,19 +49,9 @@ def blank_page():
 
 
 def art_room():
-    """Soft lemon paper with crayon stripes, a shelf of paint pots at the top right and a rug of paint splats."""
-    wall = room.wallpaper('#fff1c9', 'dots')
-    crayons = group(at(520 + 44 * k, 72, crayon(colour), turn=90) for k, colour in enumerate((RED, SUN, GREEN, BLUE, PURPLE)))
-    shelf = at(640, 104, room.shelf(230, room.IVORY))
+    """Soft lemon paper with dots, bunting along the top and a wooden floor under the tool bar."""
     garland = room.bunting((0, -6), (WIDTH, -6), 30, (PINK, SUN, MINT, BLUE, LILAC), 36)
-    floor = room.wood_floor(820)
-    return group(wall, floor, garland, crayons, shelf)
-
-
-def crayon(colour):
-    """Lying along x, its tip at the right."""
-    return (solid(slab(70, 20, 5, -6), colour, 3, 2.4, stroke('M-30-5V5M18-5V5', WHITE, 2.4, .8))
-            + solid('M29-9L44-3V3L29 9Z', colour, 2, 2.2))
+    return group(room.wallpaper('#fff1c9', 'dots'), room.wood_floor(820), garland)
 
 
 # The line drawings, each within 440 x 570 about its origin, every area large enough for a small finger
@@ -78,6 +68,19 @@ def smile(x, y, w=18):
     return ink(f'M{x - w} {y}q{w} {w * .9} {2 * w} 0', width=5)
 
 
+def layered(*shapes):
+    """Outlines from the back to the front, each hiding the lines behind it. A shape is a path or (path, details)."""
+    def outline(shape):
+        return shape if isinstance(shape, str) else shape[0]
+
+    drawn = ''
+    for k, shape in enumerate(shapes):
+        lines = ink(outline(shape)) + ('' if isinstance(shape, str) else shape[1])
+        later = [outline(other) for other in shapes[k + 1:]]
+        drawn += pierced(later, lines) if later else lines
+    return drawn
+
+
 def bloom(petals, r, width):
     """A little flower of `petals` round a heart."""
     return around(petals, ink(oval(0, -r * 1.6, r, r * 1.3), width=width)) + ink(oval(0, 0, r * .7), width=width)
@@ -88,39 +91,37 @@ def cheek(x, y):
 
 
 def teddy_page():
+    ears = [oval(s * 82, -205, 38) for s in (-1, 1)]
+    inner_ears = ink(oval(-82, -205, 18), oval(82, -205, 18))
     head = oval(0, -130, 100, 92)
-    ears = group(oval(s * 82, -205, 38) + oval(s * 82, -205, 18) for s in (-1, 1))
     body = 'M-92 -40C-150 40-140 190-60 215H60C140 190 150 40 92-40Z'
-    belly = oval(0, 95, 62, 78)
-    arms = ('M-88-20C-150 0-170 60-140 90C-120 110-96 80-100 40', 'M88-20C150 0 170 60 140 90C120 110 96 80 100 40')
-    feet = (oval(-72, 222, 52, 44), oval(72, 222, 52, 44), oval(-72, 228, 24, 20), oval(72, 228, 24, 20))
+    arms = [capsule((-95, -10), (-140, 80), 30, 26), capsule((95, -10), (140, 80), 30, 26)]
+    feet = [oval(-72, 222, 52, 44), oval(72, 222, 52, 44)]
+    pads = ink(oval(-72, 228, 24, 20), oval(72, 228, 24, 20), width=5)
     muzzle = oval(0, -98, 44, 34)
     bow = 'M0-28L-46-52V-4ZM0-28L46-52V-4Z'
     face = eye(-36, -146) + eye(36, -146) + flat(oval(0, -112, 14, 10), LINE) + smile(0, -92, 14)
     balloon = ink(oval(160, -210, 46, 56), 'M160-154q-14 40 6 80t-10 90', 'M152-152h16l-8 10Z', width=5)
-    ground = ink('M-210 268H210', width=5)
-    return group(ink(ears, body, belly, *arms, *feet, head, muzzle, oval(0, -28, 12)), ink(bow, width=5), face,
-                 cheek(-66, -108), cheek(66, -108), balloon, ground)
+    return group(layered(*arms, body, *feet, *ears, head), pierced(head, inner_ears),
+                 ink(oval(0, 95, 62, 78), muzzle, oval(0, -28, 12)), pads,
+                 ink(bow, width=5), face, cheek(-66, -108), cheek(66, -108), balloon, ink('M-210 268H210', width=5))
 
 
 def house_page():
-    walls = box(-150, -40, 240, 230)
-    roof = 'M-185-35L-30-180L125-35Z'
-    chimney = 'M50-140V-200H90V-100'
-    door = box(-55, 70, 70, 120, 30)
-    windows = group(box(-128, 20, 60, 60, 6) + 'M-98 20V80M-128 50H-68',
-                    box(30, 20, 50, 60, 6) + 'M55 20V80M30 50H80')
-    attic = oval(-30, -90, 24)
-    sun = oval(150, -225, 40) + ''.join(f'M{150 + 54 * dx} {-225 + 54 * dy}l{18 * dx} {18 * dy}'
-                                         for dx, dy in ((0, -1), (.7, -.7), (1, 0), (.7, .7), (0, 1), (-.7, .7), (-1, 0), (-.7, -.7)))
-    tree = 'M150 190V40' + 'M150 80l-22-22M150 110l24-20'
-    crown = scallop(62, 72, 9, 150, -20)
+    walls = box(-190, -30, 230, 220)
+    roof = 'M-215-25L-75-165L65-25Z'
+    chimney = 'M0-90V-150H30V-60'
+    door = box(-95, 80, 64, 110, 28)
+    windows = (box(-172, 20, 56, 56, 6) + 'M-144 20V76M-172 48H-116', box(-16, 20, 44, 56, 6) + 'M6 20V76M-16 48H28')
+    attic = oval(-75, -82, 22)
+    rays = ''.join(f'M{150 + 52 * dx} {-225 + 52 * dy}l{16 * dx} {16 * dy}'
+                   for dx, dy in ((0, -1), (.7, -.7), (1, 0), (.7, .7), (0, 1), (-.7, .7), (-1, 0), (-.7, -.7)))
+    tree = layered('M130 190V60M130 150l-22-22M130 125l24-20', scallop(60, 72, 9, 130, 10))
     cloud = 'M-200-200a22 22 0 0 1 30-30a30 30 0 0 1 54 4a20 20 0 0 1 14 36H-190a18 18 0 0 1-10-10Z'
-    path = 'M-35 190C-40 230-80 250-100 285M15 190C20 230 40 250 50 285'
-    hill = 'M-215 190H215'
-    flowers = group(at(x, 225, bloom(5, 7, 4)) for x in (-170, 120, 180))
-    return group(ink(roof, walls, chimney, door, windows, attic, tree, crown, cloud, path, hill), ink(sun, width=5),
-                 flat(oval(0, 130, 6), LINE), flowers)
+    path = 'M-90 190C-95 230-120 255-135 290M-36 190C-30 230-10 255 0 290'
+    flowers = group(at(x, 232, bloom(5, 7, 4)) for x in (-180, 80, 185))
+    return group(layered(walls, (roof, ink(chimney))), ink(door, *windows, attic, cloud, path, 'M-215 190H215'),
+                 tree, ink(oval(150, -225, 40)), ink(rays, width=5), flat(oval(-45, 140, 5), LINE), flowers)
 
 
 def fish_page():
@@ -141,31 +142,26 @@ def fish_page():
 def butterfly_page():
     upper = 'M-12-40C-80-200-230-190-200-70C-185-10-90 10-12 0Z'
     lower = 'M-12 10C-110 20-190 100-140 170C-100 220-40 170-12 60Z'
-    wings = both(ink(upper, lower, oval(-120, -90, 34), oval(-80, 100, 24)))
+    wing = group(layered(lower, upper), ink(oval(-118, -92, 32)), pierced(upper, ink(oval(-82, 105, 24))))
     body = capsule((0, -90), (0, 150), 20, 12)
     head = oval(0, -120, 30)
     feelers = 'M-12-146C-30-200-60-210-80-200a10 10 0 1 0 14 10M12-146C30-200 60-210 80-200a10 10 0 1 1-14 10'
     face = eye(-11, -122, 5) + eye(11, -122, 5) + smile(0, -104, 8)
-    meadow = ink('M-215 270Q-100 245 0 265T215 255', 'M-150 262V215', 'M140 258V205', width=5)
-    blooms = group(at(x, y, bloom(6, 10, 4)) for x, y in ((-150, 195), (140, 185)))
-    return group(wings, ink(body, head, feelers), face, meadow, blooms)
+    meadow = ink('M-215 270Q-100 245 0 265T215 255', 'M-190 262V235', 'M188 256V228', width=5)
+    blooms = group(at(x, y, bloom(6, 10, 4)) for x, y in ((-190, 215), (188, 208)))
+    return group(pierced([body, head], both(wing)), pierced(head, ink(body)), ink(head, feelers), face, meadow, blooms)
 
 
 def flower_page():
-    petals = around(6, ink(ellipse_petal()))
-    middle = oval(0, -110, 55)
-    stem = 'M0-50C-10 40 10 100 0 150'
-    leaves = ('M-4 60C-60 20-120 40-140 70C-90 100-40 100-4 80', 'M4 20C60-20 120 0 140 30C90 60 40 60 4 40')
-    pot = 'M-110 150H110L85 285H-85Z'
-    rim = box(-125, 130, 250, 40, 14)
-    bee = at(150, -230, ink(oval(0, 0, 30, 22), 'M-8-20V20M8-20V20', oval(-10, -28, 14, 10), oval(10, -28, 14, 10),
-                            width=4), eye(-16, 0, 4))
-    face = eye(-20, -120) + eye(20, -120) + smile(0, -94, 18)
-    return group(at(0, -110, petals), ink(middle, stem, *leaves, pot, rim), ink('M-70 215H70', width=4), face, bee)
-
-
-def ellipse_petal():
-    return 'M0-50C-60-90-60-190 0-200C60-190 60-90 0-50Z'
+    petal = 'M0-52C-56-88-56-175 0-188C56-175 56-88 0-52Z'
+    head = at(0, -95, pierced(oval(0, 0, 58), around(5, ink(petal))), ink(oval(0, 0, 58)))
+    stem = 'M0-37C-10 40 10 100 0 160'
+    leaves = ('M-2 126C-50 90-110 100-135 124C-90 152-40 152-2 140', 'M2 96C50 60 110 70 135 96C90 126 40 126 2 112')
+    pot = 'M-105 198L-85 285H85L105 198'
+    rim = box(-125, 160, 250, 38, 14)
+    wings = layered(oval(-10, -26, 14, 10), oval(10, -26, 14, 10), (oval(0, 0, 30, 22), ink('M-8-22V22M8-22V22', width=4)))
+    face = eye(-20, -105) + eye(20, -105) + smile(0, -78, 18)
+    return group(ink(stem, *leaves, pot, rim, 'M-80 235H80'), head, face, at(170, -250, wings, eye(-16, 0, 4)))
 
 
 def car_page():
@@ -215,16 +211,17 @@ def rocket_page():
 
 
 def elephant_page():
-    body = 'M-40-20C40-60 170-50 190 60C205 140 180 190 170 230H120V170C80 185 20 185-20 170V230H-70V160C-95 120-95 40-40-20Z'
-    head = 'M-40-20C-60-120-120-160-160-120C-200-80-190 0-160 40C-150 70-170 110-200 120C-215 125-215 145-195 150C-150 150-120 90-110 60C-80 70-50 40-40-20Z'
-    ear = 'M-90-110C-40-150 20-110 10-50C0 0-50 20-80-10'
-    tail = 'M190 60C215 80 210 110 200 130'
-    toes = 'M-60 225h12M-40 225h12M130 225h12M150 225h12'
-    water = group(at(x, y, ink(droplet(10), width=4)) for x, y in ((-200, 30), (-180, -10), (-215, -40)))
-    ball = at(-120, 220, ink(oval(0, 0, 40), 'M-40 0H40M0-40C-20-20-20 20 0 40', width=5))
-    grass = ink('M-215 258H215', width=5)
-    return group(ink(body, head, ear, tail), ink(toes, width=4), water, ball, grass, eye(-120, -60, 10),
-                 smile(-135, -25, 10))
+    legs = [box(x, 90, 56, 140, 20) for x in (-80, -20, 95, 150)]
+    body = oval(60, 40, 150, 112)
+    trunk = 'M-190-20C-215 40-215 110-190 150C-180 168-150 168-150 146C-150 130-168 128-170 110C-180 70-172 30-150 0Z'
+    head = oval(-120, -50, 82, 80)
+    ear = 'M-100-100C-50-140 15-105 10-45C5 5-45 30-80 8C-70-25-80-70-100-100Z'
+    tail = 'M208 20C228 40 226 70 212 90'
+    toes = ''.join(f'M{x + 10} 230q7-9 14 0M{x + 32} 230q7-9 14 0' for x in (-80, -20, 95, 150))
+    drops = group(at(x, y, ink(droplet(9), width=4)) for x, y in ((-130, 160), (-110, 195), (-150, 205)))
+    grass = ink('M-215 232H215', 'M-190 232l-6-16M-180 232l4-18M150 232l-5-14M200 232l4-16', width=5)
+    return group(layered(*legs, body, trunk, head, ear), ink(tail), ink(toes, width=4), drops, grass,
+                 eye(-150, -70, 10), smile(-135, -30, 12))
 
 
 def boat_page():
