@@ -83,6 +83,15 @@ using namespace painting;
 
 constexpr Colour kBlue{0, 0, 255}, kOrange{255, 127, 0};
 
+// Whatever was on the page, the dialog clears it and hands back the pencil.
+void startAfresh(Play& game)
+{
+    if (!game.sees("Pop_Done.png"))
+        chooseTool(game, Reset);
+    game.tap(game.where("Pop_Done.png"));
+    game.wait(1);
+}
+
 void colourAndRubOut(Play& game)
 {
     choosePencil(game, 3);
@@ -132,7 +141,6 @@ std::vector<Vec2> stampAndStick(Play& game)
 void resetThePage(Play& game, const std::vector<Vec2>& underTheStamp)
 {
     chooseTool(game, Reset);
-    game.shot("painting_reset_dialog");
     game.tap(game.where("Pop_Done.png"));
     game.wait(1);
     EXPECT_FALSE(placedSticker(game, "Draw_sticker2.png"));
@@ -153,6 +161,7 @@ void playPainting_view(Play& game)
 {
     game.forget();
     game.shot("painting_start");
+    startAfresh(game);
     colourAndRubOut(game);
     resetThePage(game, stampAndStick(game));
     game.tap(game.where("Setting_Back.png"));

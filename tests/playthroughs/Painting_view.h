@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// From the page just opened until the child goes back to the hub.
+/// From the page in any state until the child goes back to the hub.
 void playPainting_view(Play& game);
 
 namespace painting {

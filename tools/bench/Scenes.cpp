@@ -1,6 +1,7 @@
 #include "tools/bench/Scenes.h"
 
 #include "Classes/learning/Color_Learn.h"
+#include "Classes/learning/Painting_view.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -51,6 +52,7 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Babby_Bath>("Babby_Bath"),
         entry<Toy_Play>("Toy_Play"),
         entry<Color_Learn>("Color_Learn"),
+        entry<Painting_view>("Painting_view"),
         entry<Toy_Makeing>("Toy_Makeing"),
         entry<Sleep_View>("Sleep_View"),
     };

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Painting_view.h"
 
 #include "Classes/common/Routes.h"
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,11 @@ TEST_F(Painting, IsColouredStampedErasedAndClearedByTouch)
 {
     playPainting_view(game);
     EXPECT_EQ(game.scene(), routes::learningHub()->name());
+}
+
+TEST(PaintingAfterSmallHands, LeavesNoDeadEnd)
+{
+    expectNoDeadEnds(open, playPainting_view);
 }
 
 TEST_F(Painting, VisitsShowDrawingsAtRandom)
