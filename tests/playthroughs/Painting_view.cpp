@@ -110,6 +110,7 @@ void colourAndRubOut(Play& game)
     game.press(rubFrom);
     game.slide(rubTo);
     game.lift();
+    game.shot("painting_rubbed");
     const Image rubbed = frame();
     const std::vector<Vec2> underRub = blankAlong(before, rubFrom, rubTo);
     const std::vector<Vec2> left = blankAlong(before, from, from + Vec2{100, 10});
@@ -124,6 +125,7 @@ std::vector<Vec2> stampAndStick(Play& game)
     chooseFromList(game, "Draw_brush2.png");
     const std::vector<Vec2> under = blankAlong(frame(), {280, 640}, {320, 640});
     game.tap({300, 640});
+    game.shot("painting_stamps");
     EXPECT_LT(countColoured(frame(), under, kPage), std::ssize(under) / 2);
 
     chooseTool(game, Stickers);
