@@ -19,7 +19,7 @@ constexpr float kColourListX = 760, kOtherListX = 735, kListRise = 141;
 constexpr double kListScroll = 0.3;
 
 // Side list items' tags: a hundred for each list.
-constexpr int kColourTags = 100, kStampTags = 200, kStickerTags = 300;
+constexpr int kColourTags = 100, kStampTags = 200, kStickerTags = 300, kTagsPerList = 100;
 
 constexpr int kDialogAboveStickers = 30;
 
@@ -145,14 +145,13 @@ void Painting_view::onListEvent(const ListPick& pick)
     if (bgSprite->isBusy())
         return;
     const int tag = pick.item.tag();
-    if (!pick.item.children().empty())
-        pick.item.children().front()->run(scaleTo(0.2, 0.9), scaleTo(0.1, 1));
+    pick.item.children().front()->run(scaleTo(0.2, 0.9), scaleTo(0.1, 1));  // The picture, about its middle.
     playTap();
     if (tag > kColourTags && tag <= kStampTags)
         colourIndex = tag - kColourTags;
     else if (tag > kStampTags && tag <= kStickerTags)
         stampIndex = tag - kStampTags;
-    else if (tag > kStickerTags && tag <= kStickerTags + 100)
+    else if (tag > kStickerTags && tag <= kStickerTags + kTagsPerList)
         stickerIndex = tag - kStickerTags;
     logDebug("access list viwe %d", tag);
 }
