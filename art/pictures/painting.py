@@ -6,7 +6,8 @@ from art.things.widgets import panel
 # The page, in the game's coordinates: its centre, and the opening of the frame where paint may go.
 CANVAS = (329.09, 601.85)
 OPENING = (91.48, 303.84, 561.48, 908.84)  # left, bottom, right, top
-PAGE_SIZE = (560, 720)
+PAGE_SIZE = (560, 720)  # the frame and its shadow
+DRAWING_SIZE = (480, 616)  # just over the opening: the page and the line drawings, which the frame's lip edges
 FRAME_REACH = (30, 40, 30, 26)  # beyond the opening: left, bottom, right, top; it hides a tip or stamp that overhangs
 
 LINE = '#3a2733'
@@ -44,8 +45,8 @@ def easel_frame():
 
 
 def blank_page():
-    x, y, w, h = opening_box()
-    return flat(box(x - 26, y - 22, w + 52, h + 48, 10), WHITE)
+    """Opaque, so that it costs no blending."""
+    return flat(box(0, 0, WIDTH, HEIGHT), WHITE)
 
 
 def art_room():
@@ -55,6 +56,9 @@ def art_room():
 
 
 # The line drawings, each within 440 x 570 about its origin, every area large enough for a small finger
+
+CLOUD = 'M-40 10a20 20 0 0 1 28-26a28 28 0 0 1 50 6a18 18 0 0 1 12 34H-32a16 16 0 0 1-8-14Z'  # about its middle
+
 
 def ink(*paths, width=6):
     return group(stroke(d, LINE, width) for d in paths)
@@ -165,18 +169,16 @@ def flower_page():
 
 
 def car_page():
-    body = 'M-205 60C-210 0-190-20-150-25L-100-30C-70-110-40-120 40-120C90-120 120-90 140-30L185-20C210-15 215 20 210 60Z'
-    windows = ('M-80-35C-60-95-40-100-10-100V-35Z', 'M10-100C60-100 90-90 110-35H10Z')
-    wheels = group(oval(x, 70, 48) + oval(x, 70, 20) for x in (-120, 120))
-    door = 'M0-35V50'
-    light = oval(180, 5, 14)
-    road = 'M-215 120H215M-170 165H-110M-40 165H20M90 165H150'
-    sun = 'M-140-170m-36 0a36 36 0 1 0 72 0a36 36 0 1 0-72 0'
-    cloud = 'M40-220a20 20 0 0 1 28-26a28 28 0 0 1 50 6a18 18 0 0 1 12 34H48a16 16 0 0 1-8-14Z'
-    tree = scallop(50, 60, 8, 170, 215) + 'M170 275V260'
-    flag = 'M-160-170h0'
-    return group(ink(body, *windows, door, wheels, light, road, sun, cloud, tree, flag),
-                 ink('M-60 20h30', width=5), eye(-146, -170, 6) + eye(-130, -170, 6), smile(-138, -154, 10))
+    body = 'M-205 110C-210 50-190 30-150 25L-100 20C-70-60-40-70 40-70C90-70 120-40 140 20L185 30C210 35 215 70 210 110Z'
+    windows = ('M-80 15C-60-45-40-50-10-50V15Z', 'M10-50C60-50 90-40 110 15H10Z')
+    wheels = [oval(x, 120, 48) for x in (-120, 120)]
+    hubs = ink(oval(-120, 120, 20), oval(120, 120, 20))
+    details = ink('M0 15V100', oval(180, 55, 14), 'M-60 70h30', width=5)
+    road = 'M-215 170H215M-170 215H-110M-40 215H20M90 215H150'
+    sun = at(-150, -200, ink(oval(0, 0, 36)), eye(-12, -4, 6), eye(12, -4, 6), smile(0, 12, 10))
+    clouds = (at(20, -230, ink(CLOUD)), at(150, -170, ink(CLOUD), scale=.8))
+    flowers = group(at(x, 262, bloom(5, 7, 4)) for x in (-180, -60, 60, 180))
+    return group(layered(body, *wheels), hubs, pierced(wheels, details), ink(*windows, road), sun, clouds, flowers)
 
 
 def cat_page():
@@ -190,8 +192,8 @@ def cat_page():
     face = eye(-38, -140, 11) + eye(38, -140, 11) + flat('M-10-118H10L0-106Z', LINE) + smile(0, -104, 12)
     yarn = at(-165, 215, ink(oval(0, 0, 44), 'M-36-24Q0 10 36-24M-42 6Q0 40 42 6M-20-40Q10 0 0 44', width=5))
     thread = ink('M-125 230C-100 260-60 270-20 262', width=4)
-    return group(ink(head, ears, body, belly, paws, tail), ink(whiskers, width=4), face, yarn, thread,
-                 ink('M-215 258H-200M160 258H215', width=5))
+    ground = pierced([oval(-165, 215, 44), paws], ink('M-215 262H215', width=5))
+    return group(ink(head, ears, body, belly, paws, tail), ink(whiskers, width=4), face, yarn, thread, ground)
 
 
 def rocket_page():
@@ -356,10 +358,10 @@ STICKERS = (toys.teddy, animals.duck, animals.cat, toys.bunny, vehicles.car, veh
 
 def assets():
     yield backdrop('paint_bg', art_room())
-    yield cutout('Dumy_canvas', CANVAS, PAGE_SIZE, blank_page())
+    yield cutout('Dumy_canvas', CANVAS, DRAWING_SIZE, blank_page())
     yield cutout('Color_front', CANVAS, PAGE_SIZE, easel_frame())
     for number, page in enumerate(PAGES, 1):
-        yield cutout(f'outline{number}', CANVAS, PAGE_SIZE, on_page(page))
+        yield cutout(f'outline{number}', CANVAS, DRAWING_SIZE, on_page(page))
 
     yield Picture('Draw_Pencle_1', (176, 48), pencil_paint())
     yield Picture('Draw_Pencle_2', (176, 48), pencil_front())
