@@ -1,16 +1,8 @@
 #include "tests/playthroughs/Painting_view.h"
 
-#include "Classes/learning/Painting_view.h"
-
 namespace game {
 
 namespace painting {
-
-void open(Play& game)
-{
-    stage().replace(Painting_view::createScene());
-    game.wait(0.5);
-}
 
 void chooseTool(Play& game, int tool)
 {

@@ -16,9 +16,6 @@ constexpr Rect kDrawingArea{91.48, 303.84, 470, 605};
 constexpr Rect kStickerArea{131.48, 343.84, 350, 500};
 const Colour kPage = kWhite;
 
-/// Puts the game in place of the running scene, and waits for its pencils to roll in.
-void open(Play& game);
-
 /// Taps the tool's thumb, and waits for its list or the dialog.
 void chooseTool(Play& game, int tool);
 

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Painting_view.h"
 
 #include "Classes/common/Routes.h"
+#include "Classes/learning/Painting_view.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -10,6 +11,13 @@ using namespace painting;
 
 constexpr Vec2 kOnPage{300, 600};
 constexpr Colour kRed{255, 0, 0};
+
+// Until the hub opens it, the game takes the place of the running scene; then its pencils roll in.
+void open(Play& game)
+{
+    stage().replace(Painting_view::createScene());
+    game.wait(0.5);
+}
 
 struct Painting : testing::Test {
     Painting() { open(game); }
