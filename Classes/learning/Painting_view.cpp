@@ -9,6 +9,7 @@ namespace {
 constexpr Vec2 kBackButton{46.55, 974.24};
 constexpr Vec2 kCanvas{329.09, 601.85};
 constexpr float kSizePanelY = 984.72, kSizeButtonY = 994.72, kOutOfSight = 500;
+constexpr float kFirstSizeButton = -80, kSizeButtonStep = 51;  // From the middle of the window.
 constexpr Vec2 kToolBar{384, 108.75};
 constexpr Numbered<Vec2, 5> kToolThumbs{
     {{{80.5, 158.56}, {217.77, 164.55}, {383, 144.58}, {540.24, 162.05}, {688.5, 157.06}}}};
@@ -21,7 +22,8 @@ constexpr double kListScroll = 0.3;
 // Side list items' tags: a hundred for each list.
 constexpr int kColourTags = 100, kStampTags = 200, kStickerTags = 300, kTagsPerList = 100;
 
-constexpr int kDialogAboveStickers = 30;
+constexpr int kDialogZ = 50, kDialogAboveStickers = 30;
+constexpr int kDrawings = 10;
 
 float listY()
 {
@@ -41,8 +43,8 @@ bool Painting_view::init()
     addSizeButtons();
     addToolBar();
     addSideLists();
-    resetDialog.addTo(*this, 50);
-    outlineSprite = add(sprite(numbered("outline%d.png", 1 + chance().below(10))), {.at = kCanvas});
+    resetDialog.addTo(*this, kDialogZ);
+    outlineSprite = add(sprite(numbered("outline%d.png", 1 + chance().below(kDrawings))), {.at = kCanvas});
     frameSprite = add(sprite("Color_front.png"), {.at = kCanvas});
 
     for (ListView* list : {colourList, stampList, stickerList})
@@ -67,8 +69,9 @@ void Painting_view::addSizeButtons()
 {
     sizePanel = add(sprite("Draw_sizepanel.png"), {.at = {windowCentre().x, kSizePanelY}});
     for (int size = 1; size <= kSizes; ++size) {
-        Sprite* button = sizeButtons[size] = add(sprite(numbered("Draw_Brush_Size_%d.png", size)),
-                                                 {.at = {windowCentre().x - 80 + 51 * (size - 1), kSizeButtonY}});
+        const float x = windowCentre().x + kFirstSizeButton + kSizeButtonStep * (size - 1);
+        Sprite* button = sizeButtons[size] =
+            add(sprite(numbered("Draw_Brush_Size_%d.png", size)), {.at = {x, kSizeButtonY}});
         sizeMarkers[size] = button->add(sprite(numbered("Draw_Brush_Select_Size_%d.png", size)),
                                         {.at = button->middle(), .visible = false});
     }
