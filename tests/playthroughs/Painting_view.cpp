@@ -84,7 +84,8 @@ void startAfresh(Play& game)
     game.wait(1);
 }
 
-void colourAndRubOut(Play& game)
+// Gives the blank points that are still painted.
+std::vector<Vec2> colourAndRubOut(Play& game)
 {
     choosePencil(game, 3);
     chooseSize(game, 3);
@@ -108,6 +109,7 @@ void colourAndRubOut(Play& game)
     const std::vector<Vec2> left = blankAlong(before, from, from + Vec2{100, 10});
     EXPECT_EQ(countColoured(rubbed, underRub, kPage), std::ssize(underRub));
     EXPECT_EQ(countColoured(rubbed, left, kBlue), std::ssize(left)) << "only the rubbed part goes";
+    return left;
 }
 
 // Gives the blank points under the stamp.
@@ -132,20 +134,22 @@ std::vector<Vec2> stampAndStick(Play& game)
     return under;
 }
 
-void resetThePage(Play& game, const std::vector<Vec2>& underTheStamp)
+void resetThePage(Play& game, const std::vector<Vec2>& painted, const std::vector<Vec2>& underTheStamp)
 {
     chooseTool(game, Reset);
+    game.shot("painting_reset_dialog");
     game.tap(game.where("Pop_Done.png"));
     game.wait(1);
     EXPECT_FALSE(placedSticker(game, "Draw_sticker2.png"));
     const Image cleared = frame();
-    EXPECT_EQ(colourAt(cleared, {160, 482}), kPage);
+    EXPECT_EQ(countColoured(cleared, painted, kPage), std::ssize(painted));
     EXPECT_EQ(countColoured(cleared, underTheStamp, kPage), std::ssize(underTheStamp));
     EXPECT_TRUE(game.sees("Draw_sizepanel.png"));
 
     choosePencil(game, 4);
+    const std::vector<Vec2> stroke = blankAlong(cleared, {200, 400}, {450, 420});
     game.drag({200, 400}, {450, 420});
-    EXPECT_GT(countColoured(frame(), blankAlong(cleared, {200, 400}, {450, 420}), kOrange), 200);
+    EXPECT_EQ(countColoured(frame(), stroke, kOrange), std::ssize(stroke));
     game.shot("painting_finished");
 }
 
@@ -156,8 +160,8 @@ void playPainting_view(Play& game)
     game.forget();
     game.shot("painting_start");
     startAfresh(game);
-    colourAndRubOut(game);
-    resetThePage(game, stampAndStick(game));
+    const std::vector<Vec2> painted = colourAndRubOut(game);
+    resetThePage(game, painted, stampAndStick(game));
     game.tap(game.where("Setting_Back.png"));
     game.waitUntil([&] { return !stage().isFading(); });
 }
