@@ -1,6 +1,7 @@
 #include "tools/bench/Scenes.h"
 
 #include "Classes/learning/Color_Learn.h"
+#include "Classes/learning/Play_Main.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -12,6 +13,7 @@
 #include "Classes/newborn/Baby_CareHome.h"
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
+#include "Classes/nursery/Baby_Dressup.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 #include "Classes/nursery/Sleep_View.h"
 #include "Classes/nursery/Toy_Makeing.h"
@@ -53,6 +55,8 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Color_Learn>("Color_Learn"),
         entry<Toy_Makeing>("Toy_Makeing"),
         entry<Sleep_View>("Sleep_View"),
+        entry<Baby_Dressup>("Baby_Dressup"),
+        entry<Play_Main>("Play_Main"),
     };
     return scenes;
 }
