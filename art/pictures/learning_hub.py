@@ -21,10 +21,10 @@ def playroom():
 # The games' pictures
 
 def paint_jar(colour):
-    """A glass jar of paint, about 56 x 74, standing on y = 0."""
-    d = box(-26, -66, 52, 66, 14)
-    paint = flat(box(-30, -50, 60, 54), colour) + gloss('M-17-48v26', 3.4)
-    return solid(d, WATER, 4, 2.6, paint, edge(colour)) + solid(box(-23, -78, 46, 15, 6), tone(colour, -.1), 3, 2.4)
+    """A glass jar of paint, about 56 x 100, standing on y = 0."""
+    d = box(-26, -88, 52, 88, 14)
+    paint = flat(box(-30, -66, 60, 70), colour) + flat(oval(0, -66, 30, 6), tone(colour, .35)) + gloss('M-17-62v34', 3.4)
+    return solid(d, WATER, 4, 2.6, paint, edge(colour)) + solid(box(-23, -100, 46, 15, 6), tone(colour, -.1), 3, 2.4)
 
 
 def colour_jars():

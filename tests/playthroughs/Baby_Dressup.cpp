@@ -53,16 +53,16 @@ void playBaby_Dressup(Play& game)
 {
     using namespace dressup;
     game.wait(0.3);
-    game.shot("start");
+    game.shot("dressup_start");
     choose(game, kDress, 2);
-    game.shot("dressed");
+    game.shot("dressup_dressed");
     dress(game, {{{0, 3, 1, 4, 2}}});
-    game.shot("boy");
+    game.shot("dressup_boy");
     switchTwins(game);
-    game.shot("girl");
+    game.shot("dressup_girl");
     dress(game, {{{5, 4, 3, 5, 1}}});
     game.expectLevelComplete(13);
-    game.shot("complete");
+    game.shot("dressup_complete");
 }
 
 }  // namespace game

@@ -45,20 +45,20 @@ void playPlay_Main(Play& game)
         game.openLevel(15);
     }
     game.wait(0.3);
-    game.shot("start");
+    game.shot("hub_start");
     game.tap(kBall);
     game.wait(0.3);
-    game.shot("ball");
+    game.shot("hub_ball");
     for (int which = 1; which <= 4; ++which)
         visit(game, which);
     switchTwins(game);
-    game.shot("girl");
+    game.shot("hub_girl");
     for (int which = 1; which <= 4; ++which)
         visit(game, which);
     if (!isMin[9])
         switchTwins(game);  // The last game did not open, so nothing has rebuilt the hub yet.
     game.expectLevelComplete(15);
-    game.shot("complete");
+    game.shot("hub_complete");
 }
 
 }  // namespace game
