@@ -50,8 +50,9 @@ def dressing_room():
 # Buttons and thumbnails
 
 def category_icons():
-    """Dress, cap, goggles, shoes and sticker."""
-    return (outfits.BOYS[0](), hats.BOYS[1](), wardrobe.goggles(1), wardrobe.shoes(2), wardrobe.dress_sticker(1))
+    """Dress, cap, goggles, shoes and sticker; tilted, the goggles and the shoe fill their button better."""
+    return (outfits.BOYS[0](), hats.BOYS[1](), at(0, 0, wardrobe.goggles(1), turn=-24),
+            at(0, 0, wardrobe.shoe(1), turn=-12), wardrobe.dress_sticker(1))
 
 
 def item(name, art, colour):
