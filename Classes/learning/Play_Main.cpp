@@ -103,17 +103,16 @@ void Play_Main::onKeyReleased(Key key)
     leaveOnBackKey(key, routes::levelMap);
 }
 
-bool Play_Main::tapBall()
+void Play_Main::tapBall()
 {
     if (!ballSprite->isUnder(touchPoint) || ballSprite->isBusy())
-        return false;
+        return;
     constexpr int kBounces = 4;
     constexpr double kSquash = 0.125;
     ballSprite->run(SoundAction::create("ball_0.mp3", 1.0));
     ballSprite->run(bounce(1.0, 100, kBounces));
     for (Sprite* part : {ballSprite, ballShadow})
         part->run(repeat(kBounces, pulse(0.8, kSquash)));
-    return true;
 }
 
 bool Play_Main::tapSwitchButton()

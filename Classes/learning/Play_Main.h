@@ -31,7 +31,7 @@ private:
     void onKeyReleased(Key key) override;
 
     void Scall_Action();
-    bool tapBall();
+    void tapBall();
     bool tapSwitchButton();
     void tapGames();
     void gotonext();
