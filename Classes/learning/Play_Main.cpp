@@ -3,6 +3,7 @@
 #include "Classes/common/Feedback.h"
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/SoundAction.h"
+#include "Classes/learning/Color_Learn.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ constexpr double kGameLock = 2, kOpenAfter = 0.4, kFade = 0.2, kHintEvery = 1.0,
 Ref<Scene> sceneOfGame(int game)
 {
     switch (game) {
+    case 2: return Color_Learn::createScene();
     default: return nullptr;  // Not in the game yet: its picture only counts the visit.
     }
 }

@@ -57,14 +57,11 @@ Ref<Scene> sceneOf(int level)
 
     case 11: return Babby_Bath::createScene();
 
-    case 12:
-        return Toy_Play::createScene();
+    case 12: return Toy_Play::createScene();
 
-    case 13:
-        return Baby_Dressup::createScene();
+    case 13: return Baby_Dressup::createScene();
 
-    case 14:
-        return Toy_Makeing::createScene();
+    case 14: return Toy_Makeing::createScene();
 
     case 15:
         return Play_Main::createScene();

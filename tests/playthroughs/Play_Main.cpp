@@ -22,6 +22,11 @@ void visit(Play& game, int which)
 {
     game.tap(gameButton(which));
     game.wait(kGameLock);
+    comeBack(game);
+}
+
+void comeBack(Play& game)
+{
     if (game.scene() != "Play_Main") {
         game.back();
         game.waitUntil([&] { return game.scene() == "Play_Main"; });
@@ -39,6 +44,7 @@ void switchTwins(Play& game)
 void playPlay_Main(Play& game)
 {
     using namespace hub;
+    comeBack(game);
     if (isMin[9]) {
         // Finished already: the panel opens once for each visit from the map.
         game.back();

@@ -19,6 +19,9 @@ Vec2 gameButton(int game);
 /// Taps the game's picture and comes back to the hub, by the game's back key if it opened.
 void visit(Play& game, int which);
 
+/// From a game that the hub opened, by its back key.
+void comeBack(Play& game);
+
 void switchTwins(Play& game);
 
 }  // namespace hub

@@ -96,6 +96,17 @@ TEST_F(PlayMain, EveryGameOfBothTwinsCountsOnceAndOnlyUntilTheMap)
     EXPECT_FALSE(game.isLevelComplete()) << "the map forgets the visits";
 }
 
+TEST_F(PlayMain, TheColourJarsOpenSoonAfterTheirTapAndComeBackToTheHub)
+{
+    game.tap(gameButton(2));
+    game.wait(0.35);
+    EXPECT_EQ(game.scene(), "Play_Main");
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), "Color_Learn");
+    comeBack(game);
+    EXPECT_EQ(baby(game).animation(), "Idle");
+}
+
 TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
 {
     game.tap(gameButton(1));
