@@ -63,8 +63,7 @@ Ref<Scene> sceneOf(int level)
 
     case 14: return Toy_Makeing::createScene();
 
-    case 15:
-        return Play_Main::createScene();
+    case 15: return Play_Main::createScene();
 
     case 16: return Sleep_View::createScene();
 
