@@ -54,9 +54,20 @@ void Setting_panel::OpenSettingPanel()
 {
     if (completionShown)
         return;
-    completionShown = true;
     if (LevelNo < kLevelCount)
         ++LevelNo;
+    invite();
+}
+
+void Setting_panel::showLevelCompleteAgain()
+{
+    if (!completionShown)
+        invite();
+}
+
+void Setting_panel::invite()
+{
+    completionShown = true;
     if (!rowOpen)
         setRowOpen(true);
     levelButton->run(forever(pulse(0.7)));

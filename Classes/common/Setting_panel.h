@@ -13,6 +13,10 @@ public:
     /// The activity is finished: selects the next level and invites the child to go on. Later calls do nothing.
     void OpenSettingPanel();
 
+    /// The same invitation for an activity finished once more: the selection has moved on already. Later calls, and
+    /// those after `OpenSettingPanel`, do nothing.
+    void showLevelCompleteAgain();
+
 private:
     void menuItemFunction(Button& button);
     void tapSettings();
@@ -20,6 +24,7 @@ private:
     void showMuteFlags();
     void share();
 
+    void invite();
     void setRowOpen(bool open);
     Vec2 placeInRow(int place) const;
     std::array<Button*, 4> row() const { return {levelButton, soundButton, musicButton, shareButton}; }

@@ -1,6 +1,7 @@
 #include "Classes/shell/LevelScreen.h"
 
 #include "Classes/common/qHelper.h"
+#include "Classes/learning/Play_Main.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
 #include "Classes/mother/Mom_Food.h"
@@ -11,6 +12,7 @@
 #include "Classes/newborn/Baby_CareHome.h"
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
+#include "Classes/nursery/Baby_Dressup.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 #include "Classes/nursery/Sleep_View.h"
 #include "Classes/nursery/Toy_Makeing.h"
@@ -55,15 +57,13 @@ Ref<Scene> sceneOf(int level)
 
     case 11: return Babby_Bath::createScene();
 
-    case 12:
-        return Toy_Play::createScene();
+    case 12: return Toy_Play::createScene();
 
-        // 13
+    case 13: return Baby_Dressup::createScene();
 
-    case 14:
-        return Toy_Makeing::createScene();
+    case 14: return Toy_Makeing::createScene();
 
-        // 15
+    case 15: return Play_Main::createScene();
 
     case 16: return Sleep_View::createScene();
 

@@ -1,5 +1,6 @@
 #include "Classes/common/Routes.h"
 
+#include "Classes/learning/Play_Main.h"
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/shell/MainScreen.h"
 
@@ -17,7 +18,7 @@ Ref<Scene> levelMap()
 
 Ref<Scene> learningHub()
 {
-    return LevelScreen::createScene();
+    return Play_Main::createScene();
 }
 
 }  // namespace game::routes

@@ -3,12 +3,14 @@
 #include "tests/playthroughs/Babby_Bath.h"
 #include "tests/playthroughs/Baby_CareHome.h"
 #include "tests/playthroughs/Baby_Check.h"
+#include "tests/playthroughs/Baby_Dressup.h"
 #include "tests/playthroughs/Baby_Food.h"
 #include "tests/playthroughs/Cardle_Decoration.h"
 #include "tests/playthroughs/Makeup_View.h"
 #include "tests/playthroughs/Mom_Checkup.h"
 #include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Packing_View.h"
+#include "tests/playthroughs/Play_Main.h"
 #include "tests/playthroughs/Sleep_View.h"
 #include "tests/playthroughs/Spa_View.h"
 #include "tests/playthroughs/Toy_Makeing.h"
@@ -33,9 +35,9 @@ const std::vector<Playthrough> kStory{
     playBaby_Food,          // 10
     playBabby_Bath,         // 11
     playToy_Play,           // 12
-    nullptr,                // 13
+    playBaby_Dressup,       // 13
     playToy_Makeing,        // 14
-    nullptr,                // 15
+    playPlay_Main,          // 15
     playSleep_View,         // 16
 };
 

@@ -2,6 +2,7 @@
 
 #include "Classes/learning/Color_Learn.h"
 #include "Classes/learning/Painting_view.h"
+#include "Classes/learning/Play_Main.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -13,6 +14,7 @@
 #include "Classes/newborn/Baby_CareHome.h"
 #include "Classes/newborn/Baby_Check.h"
 #include "Classes/newborn/Baby_Food.h"
+#include "Classes/nursery/Baby_Dressup.h"
 #include "Classes/nursery/Cardle_Decoration.h"
 #include "Classes/nursery/Sleep_View.h"
 #include "Classes/nursery/Toy_Makeing.h"
@@ -51,9 +53,11 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Baby_Food>("Baby_Food"),
         entry<Babby_Bath>("Babby_Bath"),
         entry<Toy_Play>("Toy_Play"),
+        entry<Baby_Dressup>("Baby_Dressup"),
+        entry<Toy_Makeing>("Toy_Makeing"),
+        entry<Play_Main>("Play_Main"),
         entry<Color_Learn>("Color_Learn"),
         entry<Painting_view>("Painting_view"),
-        entry<Toy_Makeing>("Toy_Makeing"),
         entry<Sleep_View>("Sleep_View"),
     };
     return scenes;

@@ -65,6 +65,15 @@ TEST_F(Panel, CompletionMovesOnOnceAndPulsesUntilTheRowIsFolded)
     EXPECT_FALSE(game.find("level.png").isBusy());
 }
 
+TEST_F(Panel, AnActivityFinishedAgainInvitesWithoutMovingOn)
+{
+    panel().showLevelCompleteAgain();
+    game.waitUntil([&] { return game.isLevelComplete(); });
+    EXPECT_EQ(LevelNo, 1);
+    panel().OpenSettingPanel();
+    EXPECT_EQ(LevelNo, 1) << "that panel has invited the child already";
+}
+
 TEST_F(Panel, CompletionWhileTheRowFoldsEndsWithTheRowOut)
 {
     for (const double after : {0.02, 0.5, 0.97}) {

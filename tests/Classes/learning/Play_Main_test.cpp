@@ -1,0 +1,124 @@
+#include "tests/playthroughs/Play_Main.h"
+
+#include "tests/playthroughs/Baby_Dressup.h"
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace hub;
+
+class PlayMain : public testing::Test {
+protected:
+    PlayMain()
+    {
+        game.openLevel(15);
+        game.wait(0.3);
+    }
+
+    float worn(std::string_view slot) const { return baby(game).slotAlpha(slot); }
+
+    Play game;
+};
+
+TEST(PlayMainLevel, CompletesWithBothTwinsWearingWhatDressUpStored)
+{
+    Play game;
+    game.openLevel(13);
+    playBaby_Dressup(game);
+    game.back();
+    game.openLevel(15);
+    const Skeleton* boy = &baby(game);
+    for (const char* slot : {"Dress_2", "Cap_3", "Goggles_1", "Shoes_4_Right", "Sticker_2"})
+        EXPECT_EQ(boy->slotAlpha(slot), 1) << slot;
+    EXPECT_EQ(boy->slotAlpha("Cap_1"), 0);
+    EXPECT_EQ(boy->slotAlpha("Hair_Girl_Left"), 0);
+
+    playPlay_Main(game);
+    EXPECT_EQ(game.heard("ball_0.mp3"), 1);
+    if (Dressup_char != 2)
+        switchTwins(game);
+    const Skeleton& girl = baby(game);
+    EXPECT_EQ(girl.slotAlpha("Eyebrow_Girl"), 1);
+    for (const char* slot : {"Girl_Dress_5", "Girl_Cap_4", "Girl_Cap_4_Back", "Goggles_3", "Shoes_5_Left", "Sticker_1"})
+        EXPECT_EQ(girl.slotAlpha(slot), 1) << slot;
+    for (const char* slot : {"Hair_Girl_Right", "Dress_2", "Goggles_1", "Girl_Cap_3_Back"})
+        EXPECT_EQ(girl.slotAlpha(slot), 0) << slot;
+}
+
+TEST(PlayMainLevel, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(15); }, playPlay_Main);
+}
+
+TEST_F(PlayMain, WithNothingStoredTheTwinWearsNoItem)
+{
+    for (const char* pattern :
+         {"Dress_%d", "Girl_Dress_%d", "Cap_%d", "Girl_Cap_%d", "Goggles_%d", "Shoes_%d_Left", "Sticker_%d"})
+        for (int item = 1; item <= 5; ++item)
+            EXPECT_EQ(worn(numbered(pattern, item)), 0) << numbered(pattern, item);
+    EXPECT_EQ(baby(game).animation(), "Idle");
+    EXPECT_TRUE(game.find("Dress_girl_button.png").isBusy()) << "it pulses on the first visit";
+    switchTwins(game);
+    EXPECT_EQ(baby(game).animation(), "Idle_G");
+    EXPECT_EQ(worn("Hair_Girl_Left"), 1);
+    EXPECT_FALSE(game.find("Dress_boy_button.png").isBusy());
+}
+
+TEST_F(PlayMain, EveryGameOfBothTwinsCountsOnceAndOnlyUntilTheMap)
+{
+    for (int visits = 0; visits < 2; ++visits)
+        for (int which = 1; which <= 4; ++which)
+            visit(game, which);
+    switchTwins(game);
+    switchTwins(game);
+    EXPECT_FALSE(game.isLevelComplete()) << "the girl has opened none";
+
+    switchTwins(game);
+    for (int which = 1; which <= 3; ++which)
+        visit(game, which);
+    switchTwins(game);
+    switchTwins(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isLevelComplete());
+
+    visit(game, 4);  // Coming back from it builds the hub anew, which finds both twins done.
+    game.expectLevelComplete(15);
+    switchTwins(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isLevelComplete()) << "once a visit";
+    EXPECT_EQ(LevelNo, 16);
+
+    game.back();
+    game.openLevel(15);
+    switchTwins(game);
+    game.wait(1);
+    EXPECT_FALSE(game.isLevelComplete()) << "the map forgets the visits";
+}
+
+TEST_F(PlayMain, TheColourJarsOpenSoonAfterTheirTapAndComeBackToTheHub)
+{
+    game.tap(gameButton(2));
+    game.wait(0.35);
+    EXPECT_EQ(game.scene(), "Play_Main");
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), "Color_Learn");
+    comeBack(game);
+    EXPECT_EQ(baby(game).animation(), "Idle");
+}
+
+TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
+{
+    game.tap(gameButton(1));
+    game.tap(gameButton(2));
+    game.tap(kBall);
+    EXPECT_TRUE(isMin[1]);
+    EXPECT_FALSE(isMin[2]);
+    EXPECT_EQ(game.heard("ball_0.mp3"), 1);
+    game.wait(2);
+    game.tap(gameButton(2));
+    EXPECT_TRUE(isMin[2]);
+}
+
+}  // namespace
+}  // namespace game

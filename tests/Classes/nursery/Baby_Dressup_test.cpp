@@ -1,0 +1,155 @@
+#include "tests/playthroughs/Baby_Dressup.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/system/Store.h"
+#include "tests/support/Monkey.h"
+
+namespace game {
+namespace {
+
+using namespace dressup;
+
+class BabyDressup : public testing::Test {
+protected:
+    BabyDressup()
+    {
+        game.openLevel(13);
+        game.wait(0.3);
+    }
+
+    static int stored(const char* key) { return store().get<int>(key, -1); }
+    float worn(std::string_view slot) const { return baby(game).slotAlpha(slot); }
+    const Sprite& stickerButton() const
+    {
+        return *dynamic_cast<Sprite*>(game.find("Dressup_Main_thumb_5.png").parent());
+    }
+
+    Play game;
+};
+
+TEST_F(BabyDressup, IsPlayedFromTheMapToItsEnd)
+{
+    playBaby_Dressup(game);
+    EXPECT_THAT(storedOutfit(Twin::Boy).entries, testing::ElementsAre(2, 3, 1, 4, 2));
+    EXPECT_THAT(storedOutfit(Twin::Girl).entries, testing::ElementsAre(5, 4, 3, 5, 1));
+    for (const char* slot : {"Girl_Dress_5", "Girl_Cap_4", "Girl_Cap_4_Back", "Goggles_3", "Shoes_5_Left", "Sticker_1"})
+        EXPECT_EQ(worn(slot), 1) << slot;
+    for (const char* slot : {"Hair_Girl_Left", "Dress_2", "Girl_Cap_3_Back", "Sticker_2", "Eyebrow_Boy"})
+        EXPECT_EQ(worn(slot), 0) << slot;
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 10);
+    game.back();
+    game.wait(0);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+TEST(BabyDressupLevel, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds([](Play& game) { game.openLevel(13); }, playBaby_Dressup);
+}
+
+TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
+{
+    for (const char* pattern :
+         {"Dress_%d", "Girl_Dress_%d", "Cap_%d", "Girl_Cap_%d", "Goggles_%d", "Shoes_%d_Right", "Sticker_%d"})
+        for (int item = 1; item <= kWardrobeItems; ++item)
+            EXPECT_EQ(worn(numbered(pattern, item)), 0) << numbered(pattern, item);
+    EXPECT_EQ(worn("Hair_Girl_Right"), 0);
+    EXPECT_EQ(stickerButton().opacity(), 190);
+    EXPECT_EQ(stickerButton().colour(), kGrey);
+
+    game.tap(categoryButton(kSticker));
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees("sticker_thumb_01.png"));
+}
+
+TEST_F(BabyDressup, TheWornItemTappedAgainComesOffAndTakesTheStickerWithIt)
+{
+    dress(game, {{{3, 0, 0, 0, 4}}});
+    EXPECT_EQ(worn("Sticker_4"), 1);
+    game.wait(1.5);
+    game.forget();
+
+    choose(game, kDress, 3);
+    EXPECT_EQ(worn("Dress_3"), 0);
+    EXPECT_EQ(worn("Sticker_4"), 0);
+    EXPECT_EQ(stored("BoyDress"), 0);
+    EXPECT_EQ(stored("BoySticker"), 0);
+    EXPECT_EQ(stickerButton().opacity(), 190);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1) << "taking off is rewarded too";
+    EXPECT_EQ(baby(game).animation(), "Dress_Apply");
+    game.wait(1.3);
+    EXPECT_EQ(baby(game).animation(), "Idle");
+}
+
+TEST_F(BabyDressup, EachTwinIsShownAgainInWhatItWoreAndNeverInTheOther)
+{
+    dress(game, {{{1, 2, 0, 0, 0}}});
+    switchTwins(game);
+    EXPECT_EQ(worn("Dress_1"), 0);
+    EXPECT_EQ(worn("Girl_Dress_1"), 0);
+    EXPECT_EQ(worn("Hair_Girl_Left"), 1);
+    EXPECT_FALSE(game.find("Dress_boy_button.png").isBusy()) << "it pulses only on the first visit";
+
+    for (const int cap : {3, 2}) {
+        choose(game, kCap, cap);
+        EXPECT_EQ(worn("Girl_Cap_3_Back"), cap == 3);
+        EXPECT_EQ(worn("Hair_Girl_Left"), 0);
+    }
+    choose(game, kCap, 2);
+    EXPECT_EQ(worn("Hair_Girl_Left"), 1) << "her hair comes out from under the cap";
+    choose(game, kCap, 4);
+
+    switchTwins(game);
+    EXPECT_EQ(worn("Dress_1"), 1);
+    EXPECT_EQ(worn("Cap_2"), 1);
+    EXPECT_EQ(worn("Girl_Cap_4"), 0);
+    switchTwins(game);
+    EXPECT_EQ(worn("Girl_Cap_4"), 1);
+    EXPECT_EQ(worn("Girl_Cap_4_Back"), 1);
+    EXPECT_EQ(worn("Hair_Girl_Right"), 0);
+}
+
+TEST_F(BabyDressup, TheSwitchButtonWaitsForTheVoice)
+{
+    choose(game, kDress, 1);
+    game.tap(kSwitchButton);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Dress_girl_button.png"));
+    game.wait(0.7);
+    game.tap(kSwitchButton);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Dress_boy_button.png"));
+}
+
+// The stars reach the baby after the fade has begun.
+TEST_F(BabyDressup, AnItemThatLandsDuringTheSwitchBelongsToTheTwinItWasChosenFor)
+{
+    dress(game, {{{1, 1, 1, 1, 0}}});
+    game.wait(1.5);
+    game.tap(categoryButton(kSticker));
+    game.wait(0.25);
+    game.tap(itemSpot(2));
+    game.wait(0.15);
+    game.tap(kSwitchButton);
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(stored("BoySticker"), 2);
+    EXPECT_EQ(stored("GirlSticker"), 0);
+    EXPECT_TRUE(IsBoyDone);
+    EXPECT_FALSE(IsGirlDone);
+}
+
+TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkippingLevels)
+{
+    playBaby_Dressup(game);
+    for (int visit = 0; visit < 3; ++visit) {
+        switchTwins(game);
+        EXPECT_FALSE(game.isLevelComplete());
+        choose(game, kGoggles, 2);
+        game.waitUntil([&] { return game.isLevelComplete(); });
+        EXPECT_EQ(LevelNo, 14);
+    }
+}
+
+}  // namespace
+}  // namespace game
