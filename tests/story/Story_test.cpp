@@ -22,7 +22,7 @@ namespace {
 
 using Playthrough = void (*)(Play&);
 
-const std::vector<Playthrough> kStory{
+const std::array<Playthrough, kLevelCount> kStory{
     playSpa,                // 1
     playMakeup,             // 2
     playMom_Food,           // 3
@@ -55,19 +55,14 @@ TEST(Story, IsPlayedFromStartUpThroughEveryLevelByTouchesAlone)
 {
     Play game;
     game.openMap();
-    for (int level = 1; level <= static_cast<int>(kStory.size()); ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        if (!kStory[level - 1]) {
-            // Not yet in the game: the map's arrow passes it by.
-            game.tap(game.where("Level_Next.png"));
-            game.wait(0.5);
-            continue;
-        }
         ASSERT_EQ(LevelNo, level);
         game.openLevel(level);
         kStory[level - 1](game);
         goOnByThePanel(game);
     }
+    EXPECT_EQ(audio().music(), "Science_Bg_Music.mp3") << "the map brings the game's music back after the lullaby";
 }
 
 }  // namespace
