@@ -1,0 +1,156 @@
+#include "Classes/learning/ABCD_Play.h"
+
+#include "host/headless/NodeInfo.h"
+#include "tests/playthroughs/ABCD_Play.h"
+
+namespace game {
+namespace {
+
+using namespace abcd_play;
+
+constexpr Vec2 kBackButton{46.55, 974.24};
+constexpr Vec2 kTileAOutsideThePopup{40, 839};
+
+class AlphabetGame : public testing::Test {
+protected:
+    // Opened as the learning hub opens it: in place of the running scene, without a transition.
+    AlphabetGame()
+    {
+        stage().replace(ABCD_Play::createScene());
+        game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
+    }
+
+    std::string hubName() const { return routes::learningHub()->name(); }
+
+    Play game;
+};
+
+TEST_F(AlphabetGame, IsPlayedToItsFinale)
+{
+    game.wait(0.5);
+    game.shot("alphabet_start");
+    game.forget();
+    waitForRest(game);
+    ask(game, 1);
+    game.shot("alphabet_popup");
+    choose(game, 1);
+    waitForRest(game);
+    game.wait(0.4);
+    game.shot("alphabet_matched");
+
+    playABCD_Play(game);
+    game.wait(1.5);
+    game.shot("alphabet_end");
+    for (int letter = 1; letter <= kLetters; ++letter) {
+        EXPECT_EQ(game.heard(numbered("alphabet_%d.mp3", letter)), 1) << letter;
+        EXPECT_FALSE(game.sees(tile(letter))) << letter;
+        EXPECT_TRUE(game.sees(picture(letter))) << letter;
+    }
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), kLetters);
+    EXPECT_TRUE(game.find("Setting_Back.png").isBusy()) << "it pulses";
+
+    game.tap(kBackButton);
+    game.wait(0.25);
+    EXPECT_EQ(game.scene(), "ABCD_Play");
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), hubName());
+}
+
+TEST_F(AlphabetGame, OffersSixDifferentPicturesWithTheRightOneOnce)
+{
+    waitForRest(game);
+    for (int letter = 1; letter <= kLetters; ++letter) {
+        ask(game, letter);
+        std::set<std::string> names;
+        int right = 0;
+        for (const Node* option : offered(game)) {
+            names.insert(std::string(host::nameOf(*option)));
+            right += option->opacity() == 254;
+        }
+        EXPECT_EQ(names.size(), 6u) << letter;
+        EXPECT_TRUE(names.contains(picture(letter))) << letter;
+        EXPECT_EQ(right, 1) << letter;
+        EXPECT_EQ(game.find(picture(letter)).opacity(), 254) << letter;
+        choose(game, letter);
+        waitForRest(game);
+    }
+}
+
+TEST_F(AlphabetGame, AWrongPictureShowsACrossAndTheChildTriesAgainHalfASecondLater)
+{
+    waitForRest(game);
+    ask(game, 3);
+    const Node* wrong = offered(game).at(offered(game).at(0)->opacity() == 254 ? 1 : 0);
+    game.forget();
+    game.tap(Play::where(*wrong));
+    EXPECT_EQ(game.heard("negative_ding_2.mp3"), 1);
+    EXPECT_TRUE(game.sees("wrong.png"));
+    choose(game, 3);
+    game.wait(0.45);
+    choose(game, 3);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 0) << "still locked";
+    EXPECT_EQ(overlay(game).opacity(), 200) << "the popup stays open";
+
+    game.wait(0.1);
+    choose(game, 3);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
+    EXPECT_FALSE(game.sees("wrong.png")) << "the cross has faded";
+}
+
+TEST_F(AlphabetGame, TakesLettersOnlyFromTheBoardAtRest)
+{
+    game.wait(1);
+    game.tap(kTileAOutsideThePopup);
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 0) << "during the intro";
+
+    waitForRest(game);
+    ask(game, 2);
+    game.tap(kTileAOutsideThePopup);
+    choose(game, 2);
+    game.wait(0.3);
+    game.tap(kTileAOutsideThePopup);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 0) << "with the popup open, and while it closes";
+    waitForRest(game);
+    game.tap(kTileAOutsideThePopup);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 1);
+}
+
+TEST_F(AlphabetGame, AMatchedLetterOnlySaysItsPicture)
+{
+    waitForRest(game);
+    ask(game, 1);
+    choose(game, 1);
+    waitForRest(game);
+    game.wait(0.4);
+    game.forget();
+    game.tap(kTileAOutsideThePopup);
+    EXPECT_EQ(game.heard("Object_1.mp3"), 1);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 0);
+    EXPECT_TRUE(game.find(picture(1)).isBusy()) << "it pulses";
+    game.tap(kTileAOutsideThePopup);
+    EXPECT_EQ(game.heard("Object_1.mp3"), 1) << "not while it is said";
+    game.wait(0.5);
+    EXPECT_TRUE(isAtRest(game)) << "no popup";
+    game.tap(kTileAOutsideThePopup);
+    EXPECT_EQ(game.heard("Object_1.mp3"), 2);
+}
+
+TEST_F(AlphabetGame, LeavesForTheHubWhetherThePopupIsOpenOrNot)
+{
+    waitForRest(game);
+    ask(game, 5);
+    game.tap(kBackButton);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    game.wait(0.35);
+    EXPECT_EQ(game.scene(), hubName());
+
+    stage().replace(ABCD_Play::createScene());
+    game.wait(0.1);
+    game.back();
+    game.wait(0);
+    EXPECT_EQ(game.scene(), hubName()) << "the back key, at once";
+}
+
+}  // namespace
+}  // namespace game
