@@ -1,0 +1,131 @@
+#include "Classes/learning/Shape_Learn.h"
+
+#include "tests/playthroughs/Shape_Learn.h"
+
+namespace game {
+namespace {
+
+using namespace shape_learn;
+
+constexpr Vec2 kBackButton{46.55, 974.24};
+constexpr Vec2 kOnTheBoard{400, 560};
+constexpr Vec2 kBesideTheBoard{700, 400};  ///< Near no place.
+
+class ShapeBoard : public testing::Test {
+protected:
+    // Opened as the learning hub opens it: in place of the running scene, without a transition.
+    ShapeBoard()
+    {
+        stage().replace(Shape_Learn::createScene());
+        game.waitUntil([&] { return game.scene() == "Shape_Learn"; });
+    }
+
+    std::string hubName() const { return routes::learningHub()->name(); }
+    static std::string bigShape(int shape) { return numbered("Learn_Shape_%d.png", shape); }
+
+    Play game;
+};
+
+TEST_F(ShapeBoard, IsPlayedToItsFinaleAskingEachShapeOnce)
+{
+    game.wait(0.6);
+    game.shot("shapes_start");
+    const int first = waitForShape(game);
+    game.press(kDoily);
+    game.slide(kOnTheBoard);
+    game.shot("shapes_dragging");
+    game.slide(kPlaces[first]);
+    game.lift();
+    game.wait(0.7);
+    game.shot("shapes_placed");
+    game.forget();
+
+    std::vector<int> asked = playShape_Learn(game);
+    asked.insert(asked.begin(), first);
+    std::ranges::sort(asked);
+    EXPECT_EQ(asked, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9})) << "each shape once, then the finale";
+    EXPECT_EQ(placedCount(game), kShapes);
+    EXPECT_EQ(game.heard("effect_clap.mp3"), 1);
+    EXPECT_TRUE(store().get("Game2", false));
+    EXPECT_FALSE(game.sees("Cplor_Panel.png")) << "the panels have left";
+    EXPECT_FALSE(game.sees("Color_Text_panel.png"));
+    game.wait(1.5);
+    game.shot("shapes_end");
+    EXPECT_TRUE(game.find("Setting_Back.png").isBusy()) << "it pulses";
+
+    game.tap(kBackButton);
+    game.wait(0.2);
+    EXPECT_EQ(game.scene(), "Shape_Learn");
+    game.wait(0.05);
+    EXPECT_EQ(game.scene(), hubName());
+}
+
+TEST_F(ShapeBoard, AShapeLetGoElsewhereFliesBackAndCannotBeTakenOnTheWay)
+{
+    const int shape = waitForShape(game);
+    game.forget();
+    dropAt(game, kBesideTheBoard);
+    EXPECT_EQ(game.heard("sound_wrong.mp3"), 0) << "it touched no place";
+    EXPECT_FALSE(game.sees(thumb(shape)));
+    const double flight = distance(kBesideTheBoard, kDoily) * 0.1 / 180;
+    game.wait(flight - 0.05);
+    game.tap(kDoily);
+    EXPECT_EQ(game.heard("tap.mp3"), 1) << "only the first pick-up";
+    game.wait(0.1);
+    EXPECT_TRUE(game.sees(thumb(shape)));
+    EXPECT_FALSE(game.sees(bigShape(shape))) << "back on the doily, and no longer under the finger";
+
+    const int wrongPlace = shape % kShapes + 1;
+    dropAt(game, kPlaces[wrongPlace]);
+    EXPECT_EQ(game.heard("sound_wrong.mp3"), 1);
+    EXPECT_EQ(waitForShape(game), shape) << "the same shape waits again";
+    EXPECT_EQ(placedCount(game), 0);
+}
+
+// The places are tried in their order, and the search ends at the right one.
+TEST_F(ShapeBoard, ADropOnTwoPlacesBuzzesForAWrongOneOnlyBeforeTheRightOne)
+{
+    while (placedCount(game) < kShapes) {
+        const int shape = waitForShape(game);
+        const bool leftmost = (shape - 1) % 3 == 0;
+        const int neighbour = leftmost ? shape + 1 : shape - 1;
+        game.forget();
+        dropAt(game, (kPlaces[shape] + kPlaces[neighbour]) / 2);
+        EXPECT_EQ(game.heard("sound_wrong.mp3"), leftmost ? 0 : 1) << shape << " beside " << neighbour;
+        EXPECT_EQ(game.heard(numbered("Shape_%d.mp3", shape)), 1) << shape;
+        game.wait(0.25);  // The big shape hops into its place.
+    }
+    EXPECT_EQ(placedCount(game), kShapes);
+}
+
+TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
+{
+    const int shape = waitForShape(game);
+    const std::string name = numbered("Shape_%d.mp3", shape);
+    game.forget();
+    game.tap(kNamePanel);
+    EXPECT_EQ(game.heard(name), 1);
+    game.tap(kNamePanel);
+    EXPECT_EQ(game.heard(name), 1) << "not while a name is said";
+    game.wait(1);
+    game.tap(kPlaces[shape]);
+    EXPECT_EQ(game.heard(name), 1) << "it is not placed yet";
+
+    dropAt(game, kPlaces[shape]);
+    game.wait(1.1);
+    game.forget();
+    game.tap(kPlaces[shape]);
+    EXPECT_EQ(game.heard(name), 1);
+    EXPECT_TRUE(game.find(bigShape(shape)).isBusy()) << "it pulses";
+}
+
+TEST_F(ShapeBoard, LeavesForTheHubWithTheBackKeyAtOnce)
+{
+    game.press(kDoily);
+    game.back();
+    game.wait(0);
+    EXPECT_EQ(game.scene(), hubName());
+}
+
+}  // namespace
+}  // namespace game
