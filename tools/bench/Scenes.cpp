@@ -1,8 +1,10 @@
 #include "tools/bench/Scenes.h"
 
+#include "Classes/learning/ABCD_Play.h"
 #include "Classes/learning/Color_Learn.h"
 #include "Classes/learning/Painting_view.h"
 #include "Classes/learning/Play_Main.h"
+#include "Classes/learning/Shape_Learn.h"
 #include "Classes/mother/Juice_View.h"
 #include "Classes/mother/Makeup_View.h"
 #include "Classes/mother/Mom_Checkup.h"
@@ -56,7 +58,9 @@ const std::vector<SceneEntry>& storyScenes()
         entry<Baby_Dressup>("Baby_Dressup"),
         entry<Toy_Makeing>("Toy_Makeing"),
         entry<Play_Main>("Play_Main"),
+        entry<ABCD_Play>("ABCD_Play"),
         entry<Color_Learn>("Color_Learn"),
+        entry<Shape_Learn>("Shape_Learn"),
         entry<Painting_view>("Painting_view"),
         entry<Sleep_View>("Sleep_View"),
     };
