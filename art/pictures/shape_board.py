@@ -13,7 +13,7 @@ PLACES = ((199, 810), (379.5, 810), (558.5, 812), (200.5, 638.5), (380, 640), (5
 
 
 def _triangle():
-    """Pointing up, its middle half way up so that it sits in its place like the others."""
+    """Pointing up, and centred by its height, so that it sits in its place like the others."""
     return polygon(((0, -70), (72, 58), (-72, 58)), 12)
 
 
@@ -72,10 +72,10 @@ def tablecloth(top, bottom):
 
 def playroom():
     """Bunting above the board and a play table below it, where the next shape waits."""
-    stars = ((36, 150, 240, SUN), (732, 150, 300, PINK), (36, 430, 170, BLUE), (732, 470, 150, MINT))
+    stars = ((36, 240, SUN), (732, 300, PINK), (36, 170, BLUE), (732, 150, MINT))  # x, length of cord, colour
     return group(room.wallpaper('#fde8d7', 'stars'), room.wood_floor(940),
                  room.bunting((0, -6), (WIDTH, -6), 30, size=44),
-                 (at(x, 0, room.hanging_star(drop, 20, colour)) for x, _, drop, colour in stars),
+                 (at(x, 0, room.hanging_star(drop, 20, colour)) for x, drop, colour in stars),
                  tablecloth(690, 965), at(78, 900, standing(toys.stacking_rings(), 104)))
 
 
