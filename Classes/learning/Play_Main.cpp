@@ -3,8 +3,10 @@
 #include "Classes/common/Feedback.h"
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/SoundAction.h"
+#include "Classes/learning/ABCD_Play.h"
 #include "Classes/learning/Color_Learn.h"
 #include "Classes/learning/Painting_view.h"
+#include "Classes/learning/Shape_Learn.h"
 
 namespace game {
 
@@ -22,9 +24,11 @@ constexpr double kGameLock = 2, kOpenAfter = 0.4, kFade = 0.2, kHintEvery = 1.0,
 Ref<Scene> sceneOfGame(int game)
 {
     switch (game) {
+    case 1: return ABCD_Play::createScene();
     case 2: return Color_Learn::createScene();
+    case 3: return Shape_Learn::createScene();
     case 4: return Painting_view::createScene();
-    default: return nullptr;  // Not in the game yet: its picture only counts the visit.
+    default: return nullptr;
     }
 }
 

@@ -55,12 +55,17 @@ void playPlay_Main(Play& game)
     game.tap(kBall);
     game.wait(0.3);
     game.shot("hub_ball");
-    for (int which = 1; which <= 4; ++which)
-        visit(game, which);
-    switchTwins(game);
-    game.shot("hub_girl");
-    for (int which = 1; which <= 4; ++which)
-        visit(game, which);
+    // The panel opens in the hub that is built after the eighth visit: the next visit would leave it behind.
+    const auto visitAll = [&] {
+        for (int which = 1; which <= 4 && !isMin[9]; ++which)
+            visit(game, which);
+    };
+    visitAll();
+    if (!isMin[9]) {
+        switchTwins(game);
+        game.shot("hub_girl");
+        visitAll();
+    }
     if (!isMin[9])
         switchTwins(game);  // The last game did not open, so nothing has rebuilt the hub yet.
     game.expectLevelComplete(15);

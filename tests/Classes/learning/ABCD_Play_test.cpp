@@ -1,7 +1,7 @@
-#include "Classes/learning/ABCD_Play.h"
+#include "tests/playthroughs/ABCD_Play.h"
 
 #include "host/headless/NodeInfo.h"
-#include "tests/playthroughs/ABCD_Play.h"
+#include "tests/playthroughs/Play_Main.h"
 
 namespace game {
 namespace {
@@ -13,14 +13,13 @@ constexpr Vec2 kTileAOutsideThePopup{40, 839};
 
 class AlphabetGame : public testing::Test {
 protected:
-    // Opened as the learning hub opens it: in place of the running scene, without a transition.
     AlphabetGame()
     {
-        stage().replace(ABCD_Play::createScene());
+        game.openLevel(15);
+        game.wait(0.3);
+        game.tap(hub::gameButton(1));
         game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
     }
-
-    std::string hubName() const { return routes::learningHub()->name(); }
 
     Play game;
 };
@@ -53,7 +52,7 @@ TEST_F(AlphabetGame, IsPlayedToItsFinale)
     game.wait(0.25);
     EXPECT_EQ(game.scene(), "ABCD_Play");
     game.wait(0.1);
-    EXPECT_EQ(game.scene(), hubName());
+    EXPECT_EQ(game.scene(), "Play_Main");
 }
 
 TEST_F(AlphabetGame, OffersSixDifferentPicturesWithTheRightOneOnce)
@@ -140,16 +139,17 @@ TEST_F(AlphabetGame, LeavesForTheHubWhetherThePopupIsOpenOrNot)
 {
     waitForRest(game);
     ask(game, 5);
+    game.forget();
     game.tap(kBackButton);
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     game.wait(0.35);
-    EXPECT_EQ(game.scene(), hubName());
+    EXPECT_EQ(game.scene(), "Play_Main");
 
-    stage().replace(ABCD_Play::createScene());
-    game.wait(0.1);
+    game.tap(hub::gameButton(1));
+    game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
     game.back();
     game.wait(0);
-    EXPECT_EQ(game.scene(), hubName()) << "the back key, at once";
+    EXPECT_EQ(game.scene(), "Play_Main") << "the back key, at once";
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
     EXPECT_TRUE(isMin[1]);
     EXPECT_FALSE(isMin[2]);
     EXPECT_EQ(game.heard("ball_0.mp3"), 1);
-    game.wait(2);
+    game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
+    comeBack(game);
     game.tap(gameButton(2));
     EXPECT_TRUE(isMin[2]);
 }

@@ -1,6 +1,6 @@
-#include "Classes/learning/Shape_Learn.h"
-
 #include "tests/playthroughs/Shape_Learn.h"
+
+#include "tests/playthroughs/Play_Main.h"
 
 namespace game {
 namespace {
@@ -13,14 +13,13 @@ constexpr Vec2 kBesideTheBoard{700, 400};  ///< Near no place.
 
 class ShapeBoard : public testing::Test {
 protected:
-    // Opened as the learning hub opens it: in place of the running scene, without a transition.
     ShapeBoard()
     {
-        stage().replace(Shape_Learn::createScene());
+        game.openLevel(15);
+        game.wait(0.3);
+        game.tap(hub::gameButton(3));
         game.waitUntil([&] { return game.scene() == "Shape_Learn"; });
     }
-
-    std::string hubName() const { return routes::learningHub()->name(); }
     static std::string bigShape(int shape) { return numbered("Learn_Shape_%d.png", shape); }
 
     Play game;
@@ -57,7 +56,7 @@ TEST_F(ShapeBoard, IsPlayedToItsFinaleAskingEachShapeOnce)
     game.wait(0.2);
     EXPECT_EQ(game.scene(), "Shape_Learn");
     game.wait(0.05);
-    EXPECT_EQ(game.scene(), hubName());
+    EXPECT_EQ(game.scene(), "Play_Main");
 }
 
 TEST_F(ShapeBoard, AShapeLetGoElsewhereFliesBackAndCannotBeTakenOnTheWay)
@@ -124,7 +123,7 @@ TEST_F(ShapeBoard, LeavesForTheHubWithTheBackKeyAtOnce)
     game.press(kDoily);
     game.back();
     game.wait(0);
-    EXPECT_EQ(game.scene(), hubName());
+    EXPECT_EQ(game.scene(), "Play_Main");
 }
 
 }  // namespace
