@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kPopupDim = 200;
 constexpr float kBoardPictureWidth = 130;  ///< Those on the board are smaller than those offered.
+constexpr float kAskedLetterWidth = 60;    ///< The letter in the question is smaller than the tiles.
 
 }  // namespace
 
@@ -48,6 +49,17 @@ void ask(Play& game, int letter)
     });
 }
 
+int askedLetter(const Play& game)
+{
+    if (overlay(game).opacity() != kPopupDim)
+        return 0;
+    for (int letter = 1; letter <= kLetters; ++letter)
+        for (const Node* node : game.seen(tile(letter)))
+            if (host::boxInWindow(*node).width < kAskedLetterWidth)
+                return letter;
+    return 0;
+}
+
 std::vector<Node*> offered(const Play& game)
 {
     std::vector<Node*> options;
@@ -68,6 +80,11 @@ void choose(Play& game, int letter)
 void playABCD_Play(Play& game)
 {
     using namespace abcd_play;
+    game.waitUntil([&] { return !overlay(game).isBusy(); });
+    if (const int letter = askedLetter(game)) {
+        choose(game, letter);
+        waitForRest(game);
+    }
     waitForRest(game);
     for (int letter = 1; letter <= kLetters; ++letter) {
         if (!game.sees(tile(letter)))

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// From the game just opened, or with some letters matched, until its finale has begun.
+/// From the game just opened, or from wherever play has come to, until its finale has begun.
 void playABCD_Play(Play& game);
 
 namespace abcd_play {
@@ -24,6 +24,9 @@ void waitForRest(Play& game);
 
 /// From the board at rest: taps the letter and waits until its six pictures have grown and can be chosen.
 void ask(Play& game, int letter);
+
+/// The letter that the open popup asks for, 0 if none is open.
+int askedLetter(const Play& game);
 
 /// The pictures offered in the popup, in the order they are drawn.
 std::vector<Node*> offered(const Play& game);

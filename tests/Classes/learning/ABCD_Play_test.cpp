@@ -2,6 +2,7 @@
 
 #include "host/headless/NodeInfo.h"
 #include "tests/playthroughs/Play_Main.h"
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -11,15 +12,17 @@ using namespace abcd_play;
 constexpr Vec2 kBackButton{46.55, 974.24};
 constexpr Vec2 kTileAOutsideThePopup{40, 839};
 
+void openABCD_Play(Play& game)
+{
+    game.openLevel(15);
+    game.wait(0.3);
+    game.tap(hub::gameButton(1));
+    game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
+}
+
 class AlphabetGame : public testing::Test {
 protected:
-    AlphabetGame()
-    {
-        game.openLevel(15);
-        game.wait(0.3);
-        game.tap(hub::gameButton(1));
-        game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
-    }
+    AlphabetGame() { openABCD_Play(game); }
 
     Play game;
 };
@@ -53,6 +56,11 @@ TEST_F(AlphabetGame, IsPlayedToItsFinale)
     EXPECT_EQ(game.scene(), "ABCD_Play");
     game.wait(0.1);
     EXPECT_EQ(game.scene(), "Play_Main");
+}
+
+TEST(AlphabetAtRandom, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds(openABCD_Play, [](Play& game) { playABCD_Play(game); });
 }
 
 TEST_F(AlphabetGame, OffersSixDifferentPicturesWithTheRightOneOnce)

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Shape_Learn.h"
 
 #include "tests/playthroughs/Play_Main.h"
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -11,15 +12,17 @@ constexpr Vec2 kBackButton{46.55, 974.24};
 constexpr Vec2 kOnTheBoard{400, 560};
 constexpr Vec2 kBesideTheBoard{700, 400};  ///< Near no place.
 
+void openShape_Learn(Play& game)
+{
+    game.openLevel(15);
+    game.wait(0.3);
+    game.tap(hub::gameButton(3));
+    game.waitUntil([&] { return game.scene() == "Shape_Learn"; });
+}
+
 class ShapeBoard : public testing::Test {
 protected:
-    ShapeBoard()
-    {
-        game.openLevel(15);
-        game.wait(0.3);
-        game.tap(hub::gameButton(3));
-        game.waitUntil([&] { return game.scene() == "Shape_Learn"; });
-    }
+    ShapeBoard() { openShape_Learn(game); }
     static std::string bigShape(int shape) { return numbered("Learn_Shape_%d.png", shape); }
 
     Play game;
@@ -57,6 +60,11 @@ TEST_F(ShapeBoard, IsPlayedToItsFinaleAskingEachShapeOnce)
     EXPECT_EQ(game.scene(), "Shape_Learn");
     game.wait(0.05);
     EXPECT_EQ(game.scene(), "Play_Main");
+}
+
+TEST(ShapeBoardAtRandom, CanBeFinishedAfterSmallHands)
+{
+    expectNoDeadEnds(openShape_Learn, [](Play& game) { playShape_Learn(game); });
 }
 
 TEST_F(ShapeBoard, AShapeLetGoElsewhereFliesBackAndCannotBeTakenOnTheWay)
