@@ -1,7 +1,7 @@
 """The build makes the assets that the game names, and none that nothing names.
 
 Reads the game's sources for the names of files, plain ("tap.mp3") or numbered ("Bath_Toy_%d.png"), and holds them
-against the asset folder: a plain name must be there, a numbered one must match at least one file, and every file
+against the asset folder: a plain name must be there, a numbered one must match at least one file with no gap in the numbers, and every file
 must be named by the code, be the page of a skeleton's atlas, or be the atlas beside a skeleton.
 
 Usage: assets_used_test.py PROJECT_FOLDER ASSET_FOLDER
@@ -36,8 +36,19 @@ def pattern_of(name):
     formats = FORMAT.findall(name)
     expression = re.escape(parts[0])
     for format_, part in zip(formats, parts[1:]):
-        expression += (r'\d+' if format_.endswith('d') else r'.+') + re.escape(part)
+        expression += (r'(\d+)' if format_.endswith('d') else r'.+') + re.escape(part)
     return re.compile(expression + r'\Z')
+
+
+def numbering(numbered, files):
+    """The numbers found for each name with one number in it."""
+    found = {}
+    for name, pattern in numbered.items():
+        if pattern.groups == 1:
+            numbers = sorted({int(match[1]) for match in map(pattern.match, files) if match})
+            if numbers:
+                found[name] = numbers
+    return found
 
 
 def atlas_pages(folder):
@@ -65,6 +76,8 @@ def main(sources, assets):
     problems = [f'named but not made: {name}' for name in sorted(plain - files)]
     problems += [f'no file is made for {name}' for name, pattern in sorted(numbered.items())
                  if not any(pattern.match(file) for file in files)]
+    problems += [f'a gap in the numbers of {name}: {numbers}' for name, numbers in sorted(numbering(numbered, files).items())
+                 if numbers != list(range(numbers[0], numbers[-1] + 1))]
     problems += [f'made but never named: {file}' for file in sorted(files - used)
                  if not any(pattern.match(file) for pattern in numbered.values())]
     for problem in problems:
