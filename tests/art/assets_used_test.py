@@ -1,8 +1,9 @@
 """The build makes the assets that the game names, and none that nothing names.
 
 Reads the game's sources for the names of files, plain ("tap.mp3") or numbered ("Bath_Toy_%d.png"), and holds them
-against the asset folder: a plain name must be there, a numbered one must match at least one file with no gap in the numbers, and every file
-must be named by the code, be the page of a skeleton's atlas, or be the atlas beside a skeleton.
+against the asset folder: a plain name must be there; a numbered one must match at least one file, with no gap in the
+numbers; and every file must be named by the code, be the page of a skeleton's atlas, or be the atlas beside a
+skeleton.
 
 Usage: assets_used_test.py PROJECT_FOLDER ASSET_FOLDER
 """
