@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "engine/system/Files.h"
 #include "engine/system/Handle.h"
@@ -32,6 +35,36 @@ Image Image::load(const std::filesystem::path& file)
     if (!surface)
         throw std::runtime_error(IMG_GetError());
     return Image(*surface);
+}
+
+std::vector<std::variant<Image, std::string>> Image::loadAll(const std::vector<std::filesystem::path>& files)
+{
+    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;  // Once, before any thread asks for it.
+    (void)kDecoderReady;
+
+    std::vector<std::variant<Image, std::string>> results(files.size());
+    if (files.empty())
+        return results;
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t file; (file = next++) < files.size();) {
+            try {
+                results[file] = load(files[file]);
+            } catch (const std::runtime_error& error) {
+                results[file] = std::string(error.what());
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), files.size()) - 1;
+    std::vector<std::jthread> threads;
+    try {
+        for (size_t helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(decode);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are, this one among them, do the rest.
+    }
+    decode();
+    return results;
 }
 
 bool Image::save(const std::filesystem::path& file) const

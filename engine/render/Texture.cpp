@@ -75,6 +75,7 @@ Texture::Texture(std::string name) : file(std::move(name))
     try {
         fullSize = readPngSize(folders().assets / file);
         awaitsDecoding = true;
+        ++namedAwaiting;
     } catch (const std::runtime_error& error) {
         journal().noteMissing(file, error.what());
     }
@@ -94,6 +95,24 @@ Texture::Texture(int width, int height) : fullSize(width, height)
 Texture::~Texture()
 {
     glDeleteTextures(1, &onDevice.id);
+}
+
+void Texture::decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures)
+{
+    std::vector<Texture*> waiting;
+    std::vector<std::filesystem::path> files;
+    for (const std::shared_ptr<Texture>& picture : pictures)
+        if (picture && std::exchange(picture->awaitsDecoding, false)) {
+            waiting.push_back(picture.get());
+            files.push_back(folders().assets / picture->file);
+        }
+    auto decoded = Image::loadAll(files);
+    for (size_t picture = 0; picture < waiting.size(); ++picture) {
+        if (const auto* image = std::get_if<Image>(&decoded[picture]))
+            waiting[picture]->upload(*image);
+        else
+            journal().noteMissing(waiting[picture]->file, std::get<std::string>(decoded[picture]));
+    }
 }
 
 const Texture::Stored& Texture::stored()

@@ -16,6 +16,12 @@ public:
     /// The asset of that name, shared with all its other users. A missing or broken one is logged and draws nothing.
     static std::shared_ptr<Texture> named(const std::string& file);
 
+    /// Decodes those of the pictures that await it, side by side: a new scene's first frame needs many at once.
+    static void decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures);
+
+    /// Goes up whenever a picture is named that awaits decoding.
+    static unsigned long awaitingCount() { return namedAwaiting; }
+
     explicit Texture(std::string file);
     explicit Texture(const Image& image);
 
@@ -39,6 +45,8 @@ public:
 private:
     void upload(const Image& image);
     void allocate(int width, int height, const Pixel* pixels);
+
+    static inline unsigned long namedAwaiting = 0;
 
     std::string file;
     Vec2 fullSize;

@@ -84,6 +84,15 @@ void Node::visit(Renderer& renderer, const Transform& outer)
         drawWithChildren(renderer, toTarget);
 }
 
+void Node::listShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const
+{
+    if (!state.visible || state.scale.x == 0 || state.scale.y == 0)
+        return;
+    listPictures(pictures);
+    for (const Ref<Node>& child : offspring)
+        child->listShownPictures(pictures);
+}
+
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget)
 {
     auto child = offspring.begin();

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Renderer;
+class Texture;
 
 template <class T>
 using Ref = std::shared_ptr<T>;
@@ -168,6 +169,9 @@ public:
     void scheduleEvery(const std::string& name, double interval, std::function<void()> function, Repeats repeats = {});
     void unschedule(const std::string& name) { stopTasks(name); }
 
+    /// Adds the pictures of those in the tree that would be drawn, but for what lies clipped away.
+    void listShownPictures(std::vector<std::shared_ptr<Texture>>& pictures) const;
+
     /// Lets time pass for the whole tree: actions and timers in the order of their starting, then `update`.
     void advanceTree(double seconds);
 
@@ -180,6 +184,9 @@ public:
 
 protected:
     virtual void draw(Renderer&, const Transform& /*toTarget*/) {}
+
+    /// Those of its own pictures that drawing it would use.
+    virtual void listPictures(std::vector<std::shared_ptr<Texture>>& /*pictures*/) const {}
 
     /// Called every frame while the node has asked for it.
     virtual void update(double /*seconds*/) {}

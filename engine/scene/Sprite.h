@@ -26,6 +26,7 @@ protected:
 
 private:
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    void listPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override { pictures.push_back(image); }
 
     Ref<Texture> image;
     bool flipped = false;

@@ -127,13 +127,28 @@ void Stage::drawScenes(Renderer& renderer)
         overlay->visit(renderer);
 }
 
+// When pictures have been named since the last frame, those about to be shown are decoded together.
+void Stage::decodeShownPictures()
+{
+    if (Texture::awaitingCount() == std::exchange(picturesNamed, Texture::awaitingCount()))
+        return;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    if (const Ref<Scene> scene = shownScene())
+        scene->listShownPictures(pictures);
+    if (overlay)
+        overlay->listShownPictures(pictures);
+    Texture::decodeTogether(pictures);
+}
+
 void Stage::draw()
 {
+    decodeShownPictures();
     renderer().drawOnWindow(frame, design, [this] { drawScenes(renderer()); });
 }
 
 Image Stage::capture()
 {
+    decodeShownPictures();
     Image image;
     renderer().drawOnWindow(frame, design, [&] {
         drawScenes(renderer());

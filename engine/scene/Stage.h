@@ -80,6 +80,7 @@ private:
     Ref<Scene> shownScene() const;
     void advanceFade(double seconds);
     void drawScenes(Renderer& renderer);
+    void decodeShownPictures();
     static void freeUnusedAssets();
 
     std::vector<Ref<Scene>> scenes;
@@ -87,6 +88,8 @@ private:
     std::function<void()> request;
     Ref<Node> overlay;
     std::vector<std::function<void()>> chores;
+
+    unsigned long picturesNamed = 0;  ///< The pictures' count when those shown were last decoded.
 
     Rect frame;
     Vec2 design;

@@ -88,6 +88,11 @@ void Skeleton::strikePose()
         pose.apply(*shared, *track.entries.front().animation, static_cast<float>(track.time));
 }
 
+void Skeleton::listPictures(std::vector<std::shared_ptr<Texture>>& pictures) const
+{
+    pictures.push_back(shared->page);
+}
+
 void Skeleton::draw(Renderer& renderer, const Transform& toTarget)
 {
     const auto byte = [](float share) { return static_cast<uint8_t>(std::clamp(share, 0.f, 1.f) * 255); };

@@ -50,6 +50,7 @@ private:
 
     void update(double seconds) override;
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    void listPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override;
     void strikePose();
     std::optional<size_t> findSlot(std::string_view name) const;
     float alphaOf(size_t slot) const { return heldAlphas[slot].value_or(pose.slots[slot].colour[3]); }
