@@ -119,7 +119,7 @@ def packing():
     case = solid('M-152 76H152L144 170Q142 196 116 196H-116Q-142 196-144 170Z', TEAL, 9, inside=straps)
     return (_room(ORANGE, 'stripes', room.wood_floor()) + shadow(0, 198, 176) + lid
             + solid(polygon([(-138, 44), (138, 44), (152, 80), (-152, 80)], 8), tone(TEAL, -.2))
-            + _put(-94, 22, 132, baby_things.milk_bottle(), -14) + _put(94, 16, 136, playthings.rattle(), 16)
+            + _put(-94, 14, 136, toys.bunny(), -14) + _put(96, 30, 104, playthings.play_ball(), 16)
             + _put(0, -6, 196, toys.teddy()) + case + solid(slab(312, 18, 9, 0, 80), tone(TEAL, .4), 3)
             + _put(0, 140, 62, nature.smiling_star(), -10))
 
