@@ -132,9 +132,16 @@ def mothers_check_up():
 
 
 def newborns_check_up():
-    twins = (at(side * 82, -76, mother_body.swaddled(side < 0, 'happy'), turn=side * 5, scale=1.02) for side in (-1, 1))
-    return group(_room(BLUE, 'clouds'), _table(40, MINT), twins, at(-104, 148, doctor.stethoscope(), scale=.98),
-                 _stand(104, 228, 124, doctor.bag()))
+    """The twins in their cots at the clinic, with the doctor's things before them."""
+    def patient(girl, x):
+        colour = tone(baby_body.own_colour(girl), .35)
+        cot = solid(slab(158, 230, 40, 0, 0), colour, 6, inside=flat(slab(132, 206, 30, 0, 6), tone(colour, .75)))
+        rail = solid(slab(164, 34, 14, 0, 104), colour, 4, inside=flat(heart(9, 0, 104), WHITE))
+        return at(x, -12, cot, at(0, 6, sitting_baby(girl, 'happy'), scale=.5), rail)
+
+    return group(_room(BLUE, 'clouds'), patient(GIRL, -88), patient(BOY, 88), _table(110, MINT),
+                 at(-106, 196, doctor.stethoscope(), scale=.74),
+                 _put(24, 186, 150, baby_things.baby_thermometer(), -12), _stand(118, 228, 104, doctor.bag()))
 
 
 def nursery():
