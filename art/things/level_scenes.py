@@ -10,6 +10,8 @@ from art.things import animals, baby_things, doctor, drinks, food, nature, ornam
 
 SIZE = 350, 470
 GIRL, BOY = True, False
+# Colours that the levels' own rooms and things have, so that a child knows them again.
+BATH_TUB, BATHROOM_TILES = '#8fdcd0', '#e6d5f6'
 
 
 def _put(x, y, size, art, turn=0):
@@ -25,8 +27,8 @@ def _room(colour, pattern, floor=''):
     return at(-192, -256, room.wallpaper(tone(colour, .55), pattern), floor, scale=.5)
 
 
-def _tiled_wall():
-    return at(-192, -256, room.tiles('#aedff2', size=128), scale=.5)
+def _tiled_wall(colour='#aedff2'):
+    return at(-192, -256, room.tiles(colour, size=128), scale=.5)
 
 
 def _table(top, colour):
@@ -117,7 +119,7 @@ def packing():
     case = solid('M-152 76H152L144 170Q142 196 116 196H-116Q-142 196-144 170Z', TEAL, 9, inside=straps)
     return (_room(ORANGE, 'stripes', room.wood_floor()) + shadow(0, 198, 176) + lid
             + solid(polygon([(-138, 44), (138, 44), (152, 80), (-152, 80)], 8), tone(TEAL, -.2))
-            + _put(-94, 22, 132, baby_things.milk_bottle(), -14) + _put(94, 16, 136, playthings.rattle(), 16)
+            + _put(-94, 14, 136, toys.bunny(), -14) + _put(96, 30, 104, playthings.play_ball(), 16)
             + _put(0, -6, 196, toys.teddy()) + case + solid(slab(312, 18, 9, 0, 80), tone(TEAL, .4), 3)
             + _put(0, 140, 62, nature.smiling_star(), -10))
 
@@ -130,9 +132,16 @@ def mothers_check_up():
 
 
 def newborns_check_up():
-    twins = (at(side * 82, -76, mother_body.swaddled(side < 0, 'happy'), turn=side * 5, scale=1.02) for side in (-1, 1))
-    return group(_room(BLUE, 'clouds'), _table(40, MINT), twins, at(-104, 148, doctor.stethoscope(), scale=.98),
-                 _stand(104, 228, 124, doctor.bag()))
+    """The twins in their cots at the clinic, with the doctor's things before them."""
+    def patient(girl, x):
+        colour = tone(baby_body.own_colour(girl), .35)
+        cot = solid(slab(158, 230, 40, 0, 0), colour, 6, inside=flat(slab(132, 206, 30, 0, 6), tone(colour, .75)))
+        rail = solid(slab(164, 34, 14, 0, 104), colour, 4, inside=flat(heart(9, 0, 104), WHITE))
+        return at(x, -12, cot, at(0, 6, sitting_baby(girl, 'happy'), scale=.5), rail)
+
+    return group(_room(BLUE, 'clouds'), patient(GIRL, -88), patient(BOY, 88), _table(110, MINT),
+                 at(-106, 196, doctor.stethoscope(), scale=.74),
+                 _put(24, 186, 150, baby_things.baby_thermometer(), -12), _stand(118, 228, 104, doctor.bag()))
 
 
 def nursery():
@@ -170,13 +179,13 @@ def bath():
 
     suds = (at(x, 62 + x % 3 * 4, toiletries.foam(42, 24)) for x in (-124, 124, -64, 65, 0))
     tub = (both(solid('M84 180h34q2 26 16 32q-22 14-40-4Z', SUN, 4))
-           + solid('M-156 96H156C154 170 120 196 80 196H-80C-120 196-154 170-156 96Z', PINK, 12,
+           + solid('M-156 96H156C154 170 120 196 80 196H-80C-120 196-154 170-156 96Z', BATH_TUB, 12,
                    inside=gloss('M-132 128q8 28 30 40'))
-           + solid(slab(336, 28, 14, 0, 98), WHITE, 5, outline=edge(PINK)))
+           + solid(slab(336, 28, 14, 0, 98), WHITE, 5, outline=edge(BATH_TUB)))
     bubbles = (bubble(*spec) for spec in
                ((-30, -176, 24), (40, -140, 14), (112, -176, 32), (150, -112, 13), (-140, -124, 14)))
-    return group(_tiled_wall(), shadow(0, 214, 170), bather(GIRL, -76), bather(BOY, 86), suds, tub, bubbles,
-                 _put(6, 150, 84, animals.duck()))
+    return group(_tiled_wall(BATHROOM_TILES), shadow(0, 214, 170), bather(GIRL, -76), bather(BOY, 86), suds, tub,
+                 bubbles, _put(6, 150, 84, animals.duck()))
 
 
 def toy_play():
@@ -212,6 +221,7 @@ def toy_making():
             + group(solid(slab(68, 14, 6, 0, y), WOOD, 3) for y in (-35, 35)))
     needle = pierced(oval(0, -42, 2.5, 9), solid(capsule((0, -48), (0, 56), 7, 1.5), STEEL, 2, 2.4))
     patch = solid(slab(44, 40, 7), SUN, 3, 2.4, checks(WHITE, 7) + stroke(slab(34, 30, 4), RED, 2.2, dash=(4, 5)))
+    # Blue, one of the furs that the child may choose, so that it is not taken for the teddy in the suitcase.
     return (_room(ORANGE, 'dots') + _table(110, MINT) + _stand(-8, 166, 330, toys.teddy('#9fd0f5'))
             + at(-8, 96, patch, turn=-10) + stroke('M146-28C196 30 60 40 14 86', ROSE, 3.4)
             + at(126, 10, needle, turn=28) + at(-126, 178, reel)
