@@ -138,7 +138,8 @@ def ingredient_pictures():
                    ('Food_Pop_CornBox', breakfast.cereal_box(), 102),
                    ('Food_POp_Sugar_use1', breakfast.sugar_jug(), 84))
     for n, (carried, art, foot) in enumerate(ingredients, 1):
-        yield Picture(f'Food_Pop_Thumb_{n}', (170, 240), shadow(0, foot, 72, 14) + art)
+        # Set low in a tall picture, so that the tallest one stands clear of the board's frame above it.
+        yield Picture(f'Food_Pop_Thumb_{n}', (170, 276), at(0, 18, shadow(0, foot, 72, 14) + art))
         yield Picture(carried, (170, 360), at(0, 72, art))
     yield Picture('Food_Pop_Bottle_use', (250, 190), at(0, 6, breakfast.milk_jar(POUR_TILT), turn=POUR_TILT))
     for phase in range(3):

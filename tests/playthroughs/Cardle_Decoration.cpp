@@ -105,7 +105,51 @@ void decorateBoth(Play& game)
     game.shot("cradle_room_panel");
 }
 
-void furnishRoom(Play& game)
+/// The front of a cradle in the room, whatever its paint. Its opacity tells how far the cradle has come.
+const Node& roomFront(const Play& game, Vec2 cradle)
+{
+    for (int colour = 1; colour <= 6; ++colour)
+        for (const Node* front : game.all(numbered("Main_Cradle_front_%d.png", colour)))
+            if (Play::where(*front) == cradle)
+                return *front;
+    throw std::runtime_error("no cradle at " + std::to_string(cradle.x));
+}
+
+bool isUnbuilt(const Play& game, Vec2 cradle)
+{
+    return roomFront(game, cradle).opacity() == 220;
+}
+
+/// Closes whatever popup was left open: the reset dialog is answered, the cradle is built, the decorating is done.
+void closePopups(Play& game)
+{
+    game.wait(1);
+    if (game.sees("Pop_cancle.png"))
+        choose(game, "Pop_cancle.png");
+    if (game.sees("Cardle_Shadow.png")) {
+        for (int part = 1; part <= 4; ++part)
+            if (game.sees(numbered("Cradle_Part_Thumb_%d.png", part)))
+                fitPart(game, part);
+        game.wait(2.3);
+    }
+    if (game.sees("done_button.png"))
+        choose(game, "done_button.png");
+}
+
+/// Whatever was done before: the panel slides in at the Done of the second cradle opened.
+void buildAndVisitBoth(Play& game)
+{
+    closePopups(game);
+    for (const Vec2 cradle : {kCradleA, kCradleB})
+        if (isUnbuilt(game, cradle))
+            buildCradle(game, cradle);
+    for (const Vec2 cradle : {kCradleA, kCradleB}) {
+        openCradle(game, cradle);
+        choose(game, "done_button.png");
+    }
+}
+
+void furnishRoom(Play& game, bool fresh)
 {
     const Numbered<std::pair<const char*, const char*>, 7> thumbsAndResults{{{
         {"Room_Dec_Wall_thumb4.png", "Room_dec_Wall4.png"},
@@ -118,9 +162,12 @@ void furnishRoom(Play& game)
     }}};
     for (int category = 1; category <= 7; ++category) {
         const auto [thumb, result] = thumbsAndResults[category];
-        EXPECT_EQ(LevelNo, 8);
-        if (category > 1)
-            choose(game, numbered("Rood_Dec_Icon_%d.png", category));
+        if (fresh) {
+            EXPECT_EQ(LevelNo, 8);
+        }
+        const std::string icon = numbered("Rood_Dec_Icon_%d.png", category);
+        if (game.sees(icon))  // Not the chosen category already.
+            choose(game, icon);
         choose(game, thumb);
         EXPECT_TRUE(game.sees(result)) << result;
     }
@@ -132,13 +179,19 @@ void furnishRoom(Play& game)
 void playCardle_Decoration(Play& game)
 {
     game.forget();
-    game.shot("cradle_start");
-    buildBoth(game);
-    decorateBoth(game);
-    furnishRoom(game);
+    const bool fresh = !game.sees("Fade_black.png") && isUnbuilt(game, kCradleA) && isUnbuilt(game, kCradleB);
+    if (fresh) {
+        game.shot("cradle_start");
+        buildBoth(game);
+        decorateBoth(game);
+    } else {
+        buildAndVisitBoth(game);
+    }
+    furnishRoom(game, fresh);
     game.expectLevelComplete(8);
     game.wait(2);
-    game.shot("cradle_complete");
+    if (fresh)
+        game.shot("cradle_complete");
 }
 
 }  // namespace game

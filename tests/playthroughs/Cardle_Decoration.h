@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// From the scene just opened until the level is complete.
+/// From wherever the scene stands until the level is complete; a fresh scene is also looked at on the way.
 void playCardle_Decoration(Play& game);
 
 namespace cradles {

@@ -5,6 +5,7 @@
 // MONKEYS=N asks for N monkeys in each level instead of a few, MONKEY_EVENTS=N for a longer romp through the game.
 #include <cstdlib>
 
+#include "tests/playthroughs/Cardle_Decoration.h"
 #include "tests/playthroughs/Spa_View.h"
 #include "tests/support/Monkey.h"
 
@@ -17,7 +18,7 @@ struct Level {
 };
 
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{{1, playSpa}};
+const Level kLevels[]{{1, playSpa}, {8, playCardle_Decoration}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 

@@ -1,5 +1,7 @@
 #include "tests/playthroughs/Cardle_Decoration.h"
 
+#include "tests/support/Monkey.h"
+
 namespace game {
 namespace {
 
@@ -37,6 +39,25 @@ TEST_F(Cradles, AreBuiltDecoratedAndFurnishedByTouch)
     playCardle_Decoration(game);
     game.back();
     EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
+// A monkey seldom builds a cradle by itself, so it is also let loose on cradles built, and on a room to furnish.
+TEST(CradlesLevel, CanBeFinishedAfterSmallHandsWhileDecoratingOrFurnishing)
+{
+    const auto decorating = [](Play& game) {
+        game.openLevel(8);
+        buildCradle(game, kCradleA);
+        buildCradle(game, kCradleB);
+    };
+    const auto furnishing = [&](Play& game) {
+        decorating(game);
+        for (const Vec2 cradle : {kCradleA, kCradleB}) {
+            openCradle(game, cradle);
+            choose(game, "done_button.png");
+        }
+    };
+    expectNoDeadEnds(decorating, playCardle_Decoration);
+    expectNoDeadEnds(furnishing, playCardle_Decoration);
 }
 
 TEST_F(Cradles, APartSnapsOnlyWithinTwentyUnits)
