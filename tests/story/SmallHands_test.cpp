@@ -5,7 +5,10 @@
 // MONKEYS=N asks for N monkeys in each level instead of a few, MONKEY_EVENTS=N for a longer romp through the game.
 #include <cstdlib>
 
+#include "tests/playthroughs/Makeup_View.h"
+#include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Spa_View.h"
+#include "tests/playthroughs/invitation_Card.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -17,7 +20,7 @@ struct Level {
 };
 
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{{1, playSpa}};
+const Level kLevels[]{{1, playSpa}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 
