@@ -112,12 +112,115 @@ void pluckAndPop(Play& game)
 
 void layCucumbers(Play& game)
 {
-    for (const Vec2 eye : {Vec2{316, 710}, Vec2{460, 710}}) {
-        take(game, "Spa_Panel_cucumber.png");
-        game.slide(eye);
-        game.lift();
-    }
+    layCucumber(game);
+    layCucumber(game);
     EXPECT_EQ(game.seen("Spa_use_cucumber.png").size(), 2u);
+}
+
+void layCucumber(Play& game)
+{
+    constexpr float kSliceReach = 40;
+    take(game, "Spa_Panel_cucumber.png");
+    for (const Vec2 eye : {Vec2{316, 710}, Vec2{460, 710}}) {
+        const auto isOnThisEye = [&](const Node* slice) { return distance(Play::where(*slice), eye) < kSliceReach; };
+        if (std::ranges::none_of(game.seen("Spa_use_cucumber.png"), isOnThisEye)) {
+            game.slide(eye);
+            break;
+        }
+    }
+    game.lift();
+}
+
+void steam(Play& game)
+{
+    take(game, "Spa_SteamerThumb.png");
+    game.rub({{340, 440}, {430, 440}}, [&] { return game.all("water_drop.png").front()->opacity() >= 254; });
+    game.slide({330, 600});
+    game.lift();
+}
+
+namespace {
+
+/// A tool that is lit and at rest in the panel, whose turn it therefore is.
+struct Turn {
+    const char* thumb;
+    std::function<void(Play&)> use;
+};
+
+const std::vector<Turn>& turns()
+{
+    static const std::vector<Turn> all{
+        {"Soap_Thumb1.png", [](Play& game) { rubWith(game, "Soap_Thumb1.png", {}, "soap_mask.mp3", "soap"); }},
+        {"Shower_Thumb.png",
+         [](Play& game) {
+             rubWith(game, "Shower_Thumb.png", {-130, 100}, "", "shower");
+         }},
+        {"Baby_towel_thumb.png", dry},
+        {"Spa_Panel_Mask1.png",
+         [](Play& game) {
+             rubWith(game, "Spa_Panel_Mask1.png", {-60, 230}, "applying_mask.mp3", "brush");
+         }},
+        {"Spa_Panel_Mask2.png",
+         [](Play& game) {
+             rubWith(game, "Spa_Panel_Mask2.png", {-60, 230}, "applying_mask.mp3", "brush");
+         }},
+        {"eye_mask_thumb_1.png",
+         [](Play& game) {
+             take(game, "eye_mask_thumb_1.png");
+             game.slide(game.where("eye_mask_dirt_right.png"));
+             game.lift();
+         }},
+        {"eye_mask_thumb_2.png",
+         [](Play& game) {
+             take(game, "eye_mask_thumb_2.png");
+             game.slide(game.where("eye_mask_dirt_left.png"));
+             game.lift();
+         }},
+        {"Spa_Twizzer_Thumb.png",
+         [](Play& game) {
+             game.forget();
+             take(game, "Spa_Twizzer_Thumb.png");
+             game.slide({470, 758});
+             game.rub({{470, 758}, {680, 758}}, [&] { return game.heard(kSparkle); });
+             game.lift();
+         }},
+        {"Pimpl_Thumb.png",
+         [](Play& game) {
+             take(game, "Pimpl_Thumb.png");
+             game.slide({600, 690});
+             for (const Node* ring : game.seen("Ring_Hint.plist"))
+                 game.slide(ring->position() + Vec2{85, 55});
+             game.lift();
+         }},
+        {"Spa_Panel_cucumber.png", layCucumber},
+        {"Spa_SteamerThumb.png", steam},
+    };
+    return all;
+}
+
+bool isTurnOf(const Play& game, const char* thumb)
+{
+    return std::ranges::any_of(game.seen(thumb), [](const Node* node) {
+        return node->opacity() == 255 && !node->isBusy() && node->isVisible();
+    });
+}
+
+}  // namespace
+
+void playOn(Play& game)
+{
+    constexpr double kLongestSpa = 300;
+    game.waitUntil(
+        [&] {
+            for (const Turn& turn : turns())
+                if (isTurnOf(game, turn.thumb)) {
+                    SCOPED_TRACE(turn.thumb);
+                    turn.use(game);
+                    return false;
+                }
+            return game.isLevelComplete();
+        },
+        kLongestSpa);
 }
 
 }  // namespace spa

@@ -18,6 +18,13 @@ void applyMask(Play& game, int mask);
 void padEyes(Play& game);
 void pluckAndPop(Play& game);
 void layCucumbers(Play& game);
+/// One slice, on the eye that has none.
+void layCucumber(Play& game);
+/// Steams her face until the slices have fallen and the steam is full.
+void steam(Play& game);
+
+/// From whatever state the spa is in, uses each tool whose turn it is until the level is complete.
+void playOn(Play& game);
 
 }  // namespace spa
 

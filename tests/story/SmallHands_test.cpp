@@ -17,17 +17,41 @@ namespace {
 struct Level {
     int number;
     void (*playToEnd)(Play&);
+    /// Small hands alone seldom get far in a level of steps, so each round may start further on.
+    void (*warmUp)(Play&, int round) = nullptr;
 };
 
+void playSpaSteps(Play& game, int round)
+{
+    const int steps = round % 4;
+    if (steps > 0)
+        spa::wash(game);
+    if (steps > 1) {
+        spa::applyMask(game, 1);
+        spa::applyMask(game, 2);
+    }
+    if (steps > 2) {
+        spa::padEyes(game);
+        spa::pluckAndPop(game);
+    }
+}
+
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{{1, playSpa}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}};
+const Level kLevels[]{{1, spa::playOn, playSpaSteps}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 
 TEST_P(SmallHands, LeaveNoDeadEnd)
 {
     const Level level = GetParam();
-    expectNoDeadEnds([&](Play& game) { game.openLevel(level.number); }, level.playToEnd);
+    int round = 0;
+    expectNoDeadEnds(
+        [&](Play& game) {
+            game.openLevel(level.number);
+            if (level.warmUp)
+                level.warmUp(game, round++);
+        },
+        level.playToEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SmallHands, testing::ValuesIn(kLevels),
