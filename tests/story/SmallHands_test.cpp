@@ -36,8 +36,19 @@ void playSpaSteps(Play& game, int round)
     }
 }
 
+// Every other round, into the juice maker.
+void chooseJuiceOrNot(Play& game, int round)
+{
+    if (round % 2 == 0)
+        return;
+    game.wait(0.8);
+    meal::openMenu(game, meal::kJuices);
+    meal::pick(game, "Mom_Glass_Thumb02.png");
+}
+
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{{1, spa::playOn, playSpaSteps}, {2, playMakeup}, {3, playMom_Food}, {4, playInvitation}};
+const Level kLevels[]{
+    {1, spa::playOn, playSpaSteps}, {2, playMakeup}, {3, playMom_Food, chooseJuiceOrNot}, {4, playInvitation}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 
