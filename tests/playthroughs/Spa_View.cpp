@@ -117,6 +117,20 @@ void layCucumbers(Play& game)
     EXPECT_EQ(game.seen("Spa_use_cucumber.png").size(), 2u);
 }
 
+void playToStep(Play& game, int step)
+{
+    if (step > 1)
+        wash(game);
+    if (step > 2)
+        applyMask(game, 1);
+    if (step > 3)
+        applyMask(game, 2);
+    if (step > 4) {
+        padEyes(game);
+        pluckAndPop(game);
+    }
+}
+
 void layCucumber(Play& game)
 {
     constexpr float kSliceReach = 40;

@@ -18,6 +18,9 @@ void applyMask(Play& game, int mask);
 void padEyes(Play& game);
 void pluckAndPop(Play& game);
 void layCucumbers(Play& game);
+
+/// From the start, plays the steps before that one (1 to 5): washing, the two masks, and the eyes, brows and spots.
+void playToStep(Play& game, int step);
 /// One slice, on the eye that has none.
 void layCucumber(Play& game);
 /// Steams her face until the slices have fallen and the steam is full.

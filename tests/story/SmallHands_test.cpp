@@ -23,17 +23,8 @@ struct Level {
 
 void playSpaSteps(Play& game, int round)
 {
-    const int steps = round % 4;
-    if (steps > 0)
-        spa::wash(game);
-    if (steps > 1) {
-        spa::applyMask(game, 1);
-        spa::applyMask(game, 2);
-    }
-    if (steps > 2) {
-        spa::padEyes(game);
-        spa::pluckAndPop(game);
-    }
+    constexpr std::array kFirstSteps{1, 2, 4, 5};
+    spa::playToStep(game, kFirstSteps[round % kFirstSteps.size()]);
 }
 
 // Every other round, into the juice maker.
