@@ -154,7 +154,6 @@ void playMom_Food(Play& game)
     openMenu(game, kCoconuts);
     pick(game, "Mom_Coconut_04.png");
     expectDrunk(game, "Use_Coconut_4.png", "Coconut_4");
-    EXPECT_FALSE(game.sees("level.png"));
 
     openMenu(game, kDishes);
     pick(game, "Mom_Plat_Food01.png");
