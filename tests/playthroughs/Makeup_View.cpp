@@ -19,9 +19,11 @@ void openCategory(Play& game, const char* button)
 void showCategory(Play& game, const char* button)
 {
     // Back to the first page, then on until the button is there.
-    while (!game.sees(button) && game.find("Panel_previous.png").opacity() == 255)
+    constexpr int kPages = 4;
+    for (int turns = 0; turns < kPages && !game.sees(button) && game.find("Panel_previous.png").opacity() == 255;
+         ++turns)
         turnPage(game, "Panel_previous.png");
-    while (!game.sees(button))
+    for (int turns = 0; turns < kPages && !game.sees(button); ++turns)
         turnPage(game);
 }
 
