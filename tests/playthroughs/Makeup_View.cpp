@@ -16,12 +16,27 @@ void openCategory(Play& game, const char* button)
     game.wait(0.75);
 }
 
+void showCategory(Play& game, const char* button)
+{
+    // Back to the first page, then on until the button is there.
+    constexpr int kPages = 4;
+    for (int turns = 0; turns < kPages && !game.sees(button) && game.find("Panel_previous.png").opacity() == 255;
+         ++turns)
+        turnPage(game, "Panel_previous.png");
+    for (int turns = 0; turns < kPages && !game.sees(button); ++turns)
+        turnPage(game);
+}
+
 void pick(Play& game, const std::string& thumb)
 {
-    constexpr float kListX = 50, kListBottom = 350;
-    const auto isTooLow = [&] { return Play::where(*game.all(thumb).at(0)).y < kListBottom; };
-    for (int drags = 0; drags < 3 && isTooLow(); ++drags) {
-        game.drag({kListX, 400}, {kListX, 600});
+    constexpr float kListX = 50, kListBottom = 350, kListTop = 750;
+    const Node& item = *game.all(thumb).at(0);
+    for (int drags = 0; drags < 6; ++drags) {
+        const float y = Play::where(item).y;
+        if (y >= kListBottom && y <= kListTop)
+            break;
+        const float up = y < kListBottom ? 200 : -200;
+        game.drag({kListX, 500 - up / 2}, {kListX, 500 + up / 2});
         game.wait(1.2);
     }
     game.tap(game.where(thumb));
@@ -57,15 +72,15 @@ const std::vector<Choice> kChoices{
 void apply(Play& game, const Choice& choice)
 {
     SCOPED_TRACE(choice.look);
-    if (!game.sees(choice.button))
-        makeup::turnPage(game);
+    makeup::showCategory(game, choice.button);
     makeup::openCategory(game, choice.button);
     game.forget();
     makeup::pick(game, choice.thumb);
 
     const double start = game.time();
-    game.waitUntil([&] { return game.sees(choice.look); }, 1);
+    game.waitUntil([&] { return game.heard("object_tap_sparkle.mp3") == choice.flights; }, 1);
     EXPECT_NEAR(game.time() - start, choice.flightTime, 0.02);
+    EXPECT_TRUE(game.sees(choice.look));
     EXPECT_EQ(game.all("star_tails.plist").back()->position(), choice.target);
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), choice.flights);
@@ -73,16 +88,24 @@ void apply(Play& game, const Choice& choice)
 
 }  // namespace
 
+namespace makeup {
+
+void applyLooks(Play& game, size_t count)
+{
+    for (size_t n = 0; n < count && n < kChoices.size(); ++n) {
+        apply(game, kChoices[n]);
+        if ((n + 1) % 4 == 0)
+            game.shot("makeup_step_" + std::to_string(n + 1));
+    }
+}
+
+}  // namespace makeup
+
 void playMakeup(Play& game)
 {
     game.wait(0.6);
     game.shot("makeup_start");
-    for (int steps = 0; const Choice& choice : kChoices) {
-        EXPECT_EQ(LevelNo, 2) << "complete before " << choice.look;
-        apply(game, choice);
-        if (++steps % 4 == 0)
-            game.shot("makeup_step_" + std::to_string(steps));
-    }
+    makeup::applyLooks(game, kChoices.size());
     EXPECT_TRUE(game.sees("Makeup_Hair_Front_4.png"));
     game.expectLevelComplete(2);
     game.wait(1.5);

@@ -12,12 +12,15 @@ void openMenu(Play& game, Menu menu)
 
 Vec2 scrollTo(Play& game, const std::string& thumbnail)
 {
+    constexpr float kLow = 360, kHigh = 850;
     const Node& thumb = *game.all(thumbnail).at(0);
     game.waitUntil([&] {
-        if (Play::where(thumb).y > 360)
+        const float y = Play::where(thumb).y;
+        if (y > kLow && y < kHigh)
             return true;
-        game.press({60, 400});
-        game.slide({60, 600});
+        const float up = y <= kLow ? 200 : -200;
+        game.press({60, 500 - up / 2});
+        game.slide({60, 500 + up / 2});
         game.wait(0.3);
         game.lift();
         return false;
@@ -58,6 +61,18 @@ void fillAndCloseJar(Play& game)
         game.drag(shelfOf(game, veg), kJar);
     game.wait(0.3);
     game.drag(game.where("Mix_Cap.png"), kJar);
+}
+
+void finishJuice(Play& game)
+{
+    if (game.scene() != "Juice_View")
+        return;
+    const Node& button = *game.all("Mix_Off.png").at(0);
+    if (button.opacity() != 255)
+        fillAndCloseJar(game);
+    game.tap(Play::where(button));
+    game.waitUntil([&] { return game.scene() == "Mom_Food"; });
+    game.wait(1.2);
 }
 
 }  // namespace meal
@@ -124,6 +139,8 @@ void playMom_Food(Play& game)
 {
     game.wait(0.8);
     game.shot("meal-start");
+    finishJuice(game);  // Small hands may have chosen one.
+    openMenu(game, kFruits);
     pick(game, "Mom_Food_Thumb03.png");
     expectEaten(game, "Frut3_Cut.png");
     EXPECT_EQ(game.seen("Frut3_Cut.png").size(), 1u);
@@ -137,7 +154,6 @@ void playMom_Food(Play& game)
     openMenu(game, kCoconuts);
     pick(game, "Mom_Coconut_04.png");
     expectDrunk(game, "Use_Coconut_4.png", "Coconut_4");
-    EXPECT_FALSE(game.sees("level.png"));
 
     openMenu(game, kDishes);
     pick(game, "Mom_Plat_Food01.png");

@@ -33,5 +33,8 @@ Vec2 shelfOf(const Play& game, int veg);
 /// In the juice maker: all that has to be done before the button can be pressed.
 void fillAndCloseJar(Play& game);
 
+/// If the juice maker is open: makes what is left of its juice, and waits for the meal to come back.
+void finishJuice(Play& game);
+
 }  // namespace meal
 }  // namespace game

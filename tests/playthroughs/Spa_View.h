@@ -17,7 +17,21 @@ void wash(Play& game);
 void applyMask(Play& game, int mask);
 void padEyes(Play& game);
 void pluckAndPop(Play& game);
+
+/// One slice, on the eye that has none.
+void layCucumber(Play& game);
 void layCucumbers(Play& game);
+
+/// Takes the steamer and steams her face until it is fully steamed; the finger stays down.
+void steamFace(Play& game);
+/// Brings the steamer over her eyes, which lets the slices fall, and lets go of it.
+void clearEyes(Play& game);
+
+/// From the start, plays the steps before that one (1 to 5): washing, the two masks, and the eyes, brows and spots.
+void playToStep(Play& game, int step);
+
+/// From whatever state the spa is in, uses each tool whose turn it is until the level is complete.
+void playOn(Play& game);
 
 }  // namespace spa
 

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/invitation_Card.h"
 
 #include "engine/input/Input.h"
+#include "host/headless/NodeInfo.h"
 
 namespace game {
 
@@ -15,7 +16,13 @@ void openStep(Play& game, Step step)
 
 Node& placeSticker(Play& game, int number)
 {
-    game.tap(game.where(numbered("Inv_Sticker_Thumb_%d.png", number)));
+    const std::string thumb = numbered("Inv_Sticker_Thumb_%d.png", number);
+    const Node& button = *game.all(thumb).at(0);
+    for (int drags = 0; drags < 4 && Play::where(button).x < 60; ++drags) {  // Back towards the start of the strip.
+        game.drag({200, 75}, {700, 75});
+        game.wait(1);
+    }
+    game.tap(Play::where(button));
     game.wait(0);
     return game.find(numbered("Inv_Sticker_%d.png", number));
 }
@@ -39,27 +46,46 @@ namespace {
 
 using namespace invitation;
 
-void pickOption(Play& game, Step step, const std::string& thumb, const std::string& layer)
+/// Picks the option, or the one after it if the card shows that already: picking it again would do nothing.
+int pickOption(Play& game, Step step, const char* thumbs, const char* layers, int option)
 {
+    if (game.sees(numbered(layers, option)))
+        option = option % 5 + 1;
     openStep(game, step);
     game.forget();
-    game.tap(game.where(thumb));
-    EXPECT_TRUE(game.sees(layer));
+    game.tap(game.where(numbered(thumbs, option)));
+    EXPECT_TRUE(game.sees(numbered(layers, option)));
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     game.wait(1.5);
+    return option;
 }
+
+void write(Play& game)
+{
+    openStep(game, kText);
+    input().typeText("!!");
+    game.shot("invitation_editor");
+    game.tap(game.where("Txt_Done.png"));
+    EXPECT_TRUE(cardText(game).text().ends_with("And bless the lady!!!"));
+    tapColour(game, 7);
+    EXPECT_EQ(cardText(game).textColour(), (Colour{231, 27, 88}));
+}
+
+}  // namespace
+
+namespace invitation {
 
 void decorate(Play& game)
 {
-    pickOption(game, kPaper, "Inv_Paper_Thumb_2.png", "Inv_Paper_2.png");
-    pickOption(game, kPattern, "Inv_Pattern_Thumb_3.png", "Inv_Paper_Pattern_3.png");
+    pickOption(game, kPaper, "Inv_Paper_Thumb_%d.png", "Inv_Paper_%d.png", 2);
+    pickOption(game, kPattern, "Inv_Pattern_Thumb_%d.png", "Inv_Paper_Pattern_%d.png", 3);
     game.shot("invitation_pattern");
-    pickOption(game, kCorners, "Inv_Corner_Thumb_5.png", "Inv_Corners_5.png");
+    pickOption(game, kCorners, "Inv_Corner_Thumb_%d.png", "Inv_Corners_%d.png", 5);
     game.shot("invitation_corners");
-    pickOption(game, kTitle, "Inv_Title_Thumb_4.png", "Inv_Title_4.png");
-    EXPECT_TRUE(game.sees("Inv_Title_img4.png"));
+    const int title = pickOption(game, kTitle, "Inv_Title_Thumb_%d.png", "Inv_Title_%d.png", 4);
+    EXPECT_TRUE(game.sees(numbered("Inv_Title_img%d.png", title)));
     tapColour(game, 6);
-    EXPECT_EQ(game.find("Inv_Title_4.png").colour(), (Colour{145, 36, 168}));
+    EXPECT_EQ(game.find(numbered("Inv_Title_%d.png", title)).colour(), (Colour{145, 36, 168}));
     game.shot("invitation_title");
 }
 
@@ -76,23 +102,31 @@ void addStickers(Play& game)
     game.shot("invitation_stickers");
 }
 
-void write(Play& game)
+void clearStepButtons(Play& game)
 {
-    openStep(game, kText);
-    input().typeText("!!");
-    game.shot("invitation_editor");
-    EXPECT_EQ(LevelNo, 4) << "the text is not done yet";
-    game.tap(game.where("Txt_Done.png"));
-    EXPECT_TRUE(cardText(game).text().ends_with("And bless the lady!!!"));
-    tapColour(game, 7);
-    EXPECT_EQ(cardText(game).textColour(), (Colour{231, 27, 88}));
+    constexpr float kColumnRight = 140;
+    constexpr Vec2 kCardMiddle{438, 578};
+    for (int moves = 0; moves < 20; ++moves) {
+        const Node* inTheWay = nullptr;
+        for (int number = 1; number <= 10; ++number)
+            for (const Node* sticker : game.seen(numbered("Inv_Sticker_%d.png", number)))
+                if (host::boxInWindow(*sticker).x < kColumnRight)
+                    inTheWay = sticker;
+        if (!inTheWay)
+            return;
+        game.drag(Play::where(*inTheWay), kCardMiddle);
+    }
 }
 
-}  // namespace
+}  // namespace invitation
 
 void playInvitation(Play& game)
 {
     game.shot("invitation_start");
+    // Small hands may have left the text open, or stickers over the step buttons, where a touch picks them up.
+    if (game.sees("Txt_close.png"))
+        game.tap(game.where("Txt_close.png"));
+    clearStepButtons(game);
     decorate(game);
     addStickers(game);
     write(game);

@@ -11,10 +11,18 @@ namespace invitation {
 
 enum Step { kPaper = 1, kPattern, kCorners, kTitle, kStickers, kText };
 
+/// The steps of the playthrough but the text.
+void decorate(Play& game);
+void addStickers(Play& game);
+
+/// Moves to the middle of the card the stickers that lie over the step buttons.
+void clearStepButtons(Play& game);
+
 /// Taps the step's button and waits for its options.
 void openStep(Play& game, Step step);
 
-/// In the sticker step: taps a thumbnail that is in view, and returns the new sticker.
+/// In the sticker step: scrolls the strip back to its start if need be, taps the thumbnail, and returns the new
+/// sticker.
 Node& placeSticker(Play& game, int number);
 
 /// Taps the colour at that place, from 0, among those in view.

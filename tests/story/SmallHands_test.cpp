@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "tests/playthroughs/Cardle_Decoration.h"
+#include "tests/playthroughs/Makeup_View.h"
+#include "tests/playthroughs/Mom_Food.h"
 #include "tests/playthroughs/Spa_View.h"
+#include "tests/playthroughs/invitation_Card.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -15,17 +18,46 @@ namespace {
 struct Level {
     int number;
     void (*playToEnd)(Play&);
+    /// Small hands alone seldom get far in a level of steps, so each round may start further on.
+    void (*warmUp)(Play&, int round) = nullptr;
 };
 
+void playSpaSteps(Play& game, int round)
+{
+    constexpr std::array kFirstSteps{1, 2, 4, 5};
+    spa::playToStep(game, kFirstSteps[round % kFirstSteps.size()]);
+}
+
+// Every other round, into the juice maker.
+void chooseJuiceOrNot(Play& game, int round)
+{
+    if (round % 2 == 0)
+        return;
+    game.wait(0.8);
+    meal::openMenu(game, meal::kJuices);
+    meal::pick(game, "Mom_Glass_Thumb02.png");
+}
+
 // The levels whose own tests don't let a monkey loose in them already.
-const Level kLevels[]{{1, playSpa}, {8, playCardle_Decoration}};
+const Level kLevels[]{{1, spa::playOn, playSpaSteps},
+                      {2, playMakeup},
+                      {3, playMom_Food, chooseJuiceOrNot},
+                      {4, playInvitation},
+                      {8, playCardle_Decoration}};
 
 class SmallHands : public testing::TestWithParam<Level> {};
 
 TEST_P(SmallHands, LeaveNoDeadEnd)
 {
     const Level level = GetParam();
-    expectNoDeadEnds([&](Play& game) { game.openLevel(level.number); }, level.playToEnd);
+    int round = 0;
+    expectNoDeadEnds(
+        [&](Play& game) {
+            game.openLevel(level.number);
+            if (level.warmUp)
+                level.warmUp(game, round++);
+        },
+        level.playToEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SmallHands, testing::ValuesIn(kLevels),

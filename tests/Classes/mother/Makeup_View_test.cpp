@@ -1,5 +1,7 @@
 #include "tests/playthroughs/Makeup_View.h"
 
+#include "Classes/mother/Makeup_View.h"
+
 namespace game {
 namespace {
 
@@ -18,6 +20,8 @@ struct Makeup : testing::Test {
 
 TEST_F(Makeup, IsPlayedToItsEndAndPlayGoesOn)
 {
+    applyLooks(game, Makeup_View::kCategoryCount - 1);
+    EXPECT_EQ(LevelNo, 2) << "complete with a category unused";
     playMakeup(game);
 
     game.tap(game.where("MakeupNone.png"));

@@ -9,13 +9,6 @@ class Spa : public testing::Test {
 protected:
     Spa() { game.openLevel(1); }
 
-    void playToStep4()
-    {
-        spa::wash(game);
-        spa::applyMask(game, 1);
-        spa::applyMask(game, 2);
-    }
-
     Play game;
 };
 
@@ -81,14 +74,14 @@ TEST_F(Spa, ABrushTakenAgainAtOnceIsNotAlsoInItsBowl)
 
 TEST_F(Spa, TheThirdStepSlidesOutLikeTheOthers)
 {
-    playToStep4();
+    spa::playToStep(game, 4);
     game.wait(0.38);
     EXPECT_GT(game.all("Spa_Panel_Mask2.png").front()->x(), 300);
 }
 
 TEST_F(Spa, ASecondFingerTakesNoPadOrSliceWhileOneIsHeld)
 {
-    playToStep4();
+    spa::playToStep(game, 4);
     spa::take(game, "eye_mask_thumb_1.png");
     game.press(game.where("eye_mask_thumb_2.png"), 1);
     EXPECT_FALSE(game.sees("Spa_Left_eyeUse.png"));
@@ -108,7 +101,7 @@ TEST_F(Spa, ASecondFingerTakesNoPadOrSliceWhileOneIsHeld)
 
 TEST_F(Spa, TheHintHandIsLeftNeitherAskewNorRunning)
 {
-    playToStep4();
+    spa::playToStep(game, 4);
     spa::padEyes(game);
     spa::take(game, "Spa_Twizzer_Thumb.png");
     game.wait(0.5);

@@ -23,6 +23,9 @@ struct Invitation : testing::Test {
 
 TEST_F(Invitation, IsPlayedToItsEnd)
 {
+    decorate(game);
+    addStickers(game);
+    EXPECT_EQ(LevelNo, 4) << "the text is not done yet";
     playInvitation(game);
     game.back();
     EXPECT_EQ(game.scene(), "LevelScreen");
