@@ -1,5 +1,7 @@
 #include "engine/system/Engine.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,11 @@ Engine::Engine(const EngineSettings& settings)
       store(settings.folders.writable / "store.json"),
       audio(settings.useAudioDevice)
 {
+#ifdef __GLIBC__
+    // Pictures pass through memory in buffers of megabytes, briefly. Left to itself, the allocator soon keeps such
+    // buffers in its heap, where what is freed stays with the program; mapped apart, it goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 // clang-format off
