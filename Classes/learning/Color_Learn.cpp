@@ -32,8 +32,8 @@ constexpr Vec2 kBottomMiddle{0.5, 0};
 
 /// The drop is tested this far below the finger, against a box of this share of the jar.
 constexpr float kProbeDrop = 30, kTargetScale = 0.8;
-/// Units a second: of the hint hand, and of a drop that flies back to the doily.
-constexpr double kHintSpeed = 450, kReturnSpeed = 1800;
+/// Units a second of the hint hand; the pace of a drop that flies back to the doily.
+constexpr double kHintSpeed = 450, kReturnPace = 180;
 constexpr float kPanelsAway = 1500;
 constexpr double kScaleIn = 0.4, kNameLock = 1, kFinaleAfter = 1.67;
 
@@ -252,7 +252,7 @@ void Color_Learn::flyDropBack()
 {
     dragDrop->setTag(kHome);
     dragging = 0;
-    const double seconds = distance(dragDrop->position(), dropPanel->position()) / kReturnSpeed;
+    const double seconds = returnFlightTime(dragDrop->position(), dropPanel->position(), kReturnPace);
     for (Sprite* drop : {dragDrop, dropThumb, dropShadow})
         drop->run(moveTo(seconds, dropPanel->position()), call([drop] { drop->setScale(1); }));
 }

@@ -130,17 +130,18 @@ def house_page():
 
 def fish_page():
     body = 'M-170 0C-120-130 80-140 140-20L215-95C205-40 205 40 215 95L140 20C80 140-120 130-170 0Z'
-    fin_top = 'M-40-100C-20-170 60-170 80-95'
-    fin_side = 'M-10 20C20 40 40 70 20 90C0 70-20 50-10 20Z'
+    fin_top = 'M-60-88C-40-170 50-175 90-80Z'  # its root hides behind the body
+    fin_side = 'M-25 35C15 25 60 50 55 85C25 90-10 70-25 35Z'
     gill = 'M-95-70C-70-30-70 30-95 70'
-    scales = ''.join(f'M{x} {y}q20 22 40 0' for x in (-40, 10, 60) for y in (-40, 30))
+    scales = ''.join(f'M{x} {y}q20 22 40 0' for x, y in ((-40, -55), (10, -55), (60, -50), (-15, -5), (35, -5)))
     bubbles = ink(oval(-150, -170, 22), oval(-110, -235, 14), oval(-175, -260, 10), width=5)
-    weed = ink('M-150 285C-190 230-120 190-160 130', 'M-110 285C-80 240-140 200-100 160',
-               'M170 285C200 230 140 200 180 150', width=7)
-    sand = ink('M-215 250Q-120 225 0 250T215 250', width=5)
-    shell = ink('M60 275C60 235 120 235 120 275Z' + 'M90 275V245M75 275l-6-28M105 275l6-28', width=4)
-    return group(ink(body, fin_top, fin_side, gill, scales), eye(-120, -25, 14), smile(-140, 35, 12),
-                 bubbles, weed, sand, shell)
+    sand = 'M-240 245Q-120 222 0 245T240 240V310H-240Z'  # the frame's lip hides its edges
+    weeds = ['M-175 250C-215 200-145 170-180 120C-130 150-125 205-140 250Z',
+             'M-125 250C-100 200-150 175-105 140C-70 180-85 215-95 250Z',
+             'M150 250C120 195 185 175 160 130C210 160 205 210 185 250Z']
+    starfish = star(36, inner=.52, x=40, y=236)  # lying on the sand
+    return group(layered(fin_top, body), ink(fin_side, gill, scales), eye(-120, -25, 14), smile(-140, 35, 12),
+                 bubbles, layered(*weeds, sand, starfish))
 
 
 def butterfly_page():

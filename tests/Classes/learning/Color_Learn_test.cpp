@@ -10,7 +10,7 @@ using namespace colour_jars;
 
 constexpr const char* kWrong = "negative_ding_2.mp3";
 
-// Until the learning hub can open the game, it takes the place of the running scene.
+// Straight into the game, as the hub opens it.
 void openColor_Learn(Play& game)
 {
     stage().replace(Color_Learn::createScene());

@@ -12,7 +12,7 @@ using namespace painting;
 constexpr Vec2 kOnPage{300, 600};
 constexpr Colour kRed{255, 0, 0};
 
-// Until the hub opens it, the game takes the place of the running scene; then its pencils roll in.
+// Straight into the game, as the hub opens it; then its pencils roll in.
 void open(Play& game)
 {
     stage().replace(Painting_view::createScene());
