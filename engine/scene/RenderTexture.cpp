@@ -13,18 +13,26 @@ RenderTexture::RenderTexture(Vec2 size)
 void RenderTexture::paint(const std::function<void(Renderer&)>& drawing)
 {
     renderer().drawOnTexture(*texture(), [&] { drawing(renderer()); });
+    blank = false;
 }
 
 void RenderTexture::clear()
 {
-    paint(&Renderer::clear);
+    renderer().drawOnTexture(*texture(), [] { renderer().clear(); });
+    blank = true;
 }
 
 Image RenderTexture::pixels()
 {
     Image image;
-    paint([&](Renderer& renderer) { image = renderer.readPixels(0, 0, width(), height()); });
+    renderer().drawOnTexture(*texture(), [&] { image = renderer().readPixels(0, 0, width(), height()); });
     return image;
+}
+
+void RenderTexture::draw(Renderer& renderer, const Transform& toTarget)
+{
+    if (!blank)
+        Sprite::draw(renderer, toTarget);
 }
 
 void RenderTexture::save(const std::string& file, std::function<void(bool)> done)

@@ -19,6 +19,12 @@ public:
 
     /// Writes a PNG into the writable folder after the current frame, then tells whether that worked.
     void save(const std::string& file, std::function<void(bool saved)> done);
+
+private:
+    /// Until something is painted it is clear, and costs no draw.
+    void draw(Renderer& renderer, const Transform& toTarget) override;
+
+    bool blank = true;
 };
 
 inline Ref<RenderTexture> renderTexture(Vec2 size)

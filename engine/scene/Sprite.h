@@ -24,8 +24,9 @@ protected:
     /// The part of the content that is drawn.
     virtual Rect shownPart() const { return Rect::of(size()); }
 
-private:
     void draw(Renderer& renderer, const Transform& toTarget) override;
+
+private:
     void listPictures(std::vector<std::shared_ptr<Texture>>& pictures) const override { pictures.push_back(image); }
 
     Ref<Texture> image;

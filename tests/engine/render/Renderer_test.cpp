@@ -69,6 +69,15 @@ TEST_F(Drawing, SpritesOfOnePictureAreOneBatchAndUnseenOnesCostNothing)
         scene->add(sprite("blue.png"), setup);
     }
     EXPECT_EQ(drawCalls(), 1u);
+
+    // A page that nothing has been painted on, or that has been cleared, is clear too.
+    RenderTexture* page = scene->add(renderTexture({100, 100}), {.at = {50, 50}});
+    EXPECT_EQ(drawCalls(), 1u);
+    Sprite dot("green.png");
+    page->paint([&](Renderer& renderer) { dot.visit(renderer); });
+    EXPECT_EQ(drawCalls(), 2u);
+    page->clear();
+    EXPECT_EQ(drawCalls(), 1u);
 }
 
 TEST_F(Drawing, ARenderTextureKeepsPaintErasesAndSavesUpright)
