@@ -12,6 +12,16 @@ Rect Rect::overlap(const Rect& other) const
             std::max(0.f, std::min(top(), other.top()) - bottom)};
 }
 
+Rect Rect::cover(const Rect& other) const
+{
+    if (!other.hasArea())
+        return *this;
+    if (!hasArea())
+        return other;
+    const float left = std::min(x, other.x), bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+}
+
 Transform Transform::placing(Vec2 position, float rotation, Scale scale)
 {
     const float cos = rotation == 0 ? 1 : std::cos(radians(rotation));

@@ -71,6 +71,9 @@ struct Rect {
 
     /// The part that lies in both; without area if there is none.
     Rect overlap(const Rect& other) const;
+
+    /// The least box around both. One without area counts for nothing.
+    Rect cover(const Rect& other) const;
 };
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -94,9 +94,10 @@ void Renderer::drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& d
     });
 }
 
-void Renderer::drawOnTexture(Texture& texture, const Drawing& drawing)
+Rect Renderer::drawOnTexture(Texture& texture, const Drawing& drawing)
 {
     flush();
+    const Rect outerInk = std::exchange(inked, {});
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -104,6 +105,7 @@ void Renderer::drawOnTexture(Texture& texture, const Drawing& drawing)
     const Rect whole = Rect::of(texture.size());
     drawOn({framebuffer, whole, texture.size(), whole}, drawing);
     glDeleteFramebuffers(1, &framebuffer);
+    return std::exchange(inked, outerInk);
 }
 
 void Renderer::clip(const Rect& box, const Drawing& drawing)
@@ -151,6 +153,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     const Rect quad = part.overlap(stored.area);
     if (!quad.hasArea())
         return;
+    inked = inked.cover(transform(quad).overlap(target.visible));
 
     const Blend blend = stored.opaque && paint.opacity >= 1 && paint.blend == Blend{} ? kReplace : paint.blend;
     if (texture != batchTexture || blend != batchBlend) {

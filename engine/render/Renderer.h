@@ -36,8 +36,9 @@ public:
     /// Clears the window, then runs `drawing` with `designSize` stretched over `frame`, a box of the window's pixels.
     void drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& drawing);
 
-    /// Runs `drawing` into the texture, one pixel to the unit from the bottom left corner.
-    void drawOnTexture(Texture& texture, const Drawing& drawing);
+    /// Runs `drawing` into the texture, one pixel to the unit from the bottom left corner. Returns the box that it
+    /// drew into, or may have.
+    Rect drawOnTexture(Texture& texture, const Drawing& drawing);
 
     // The rest is for use within a drawing.
 
@@ -79,6 +80,7 @@ private:
     unsigned program;
     std::shared_ptr<Texture> white;
     Target target;
+    Rect inked;  ///< Where the drawing into the current texture has reached.
 
     std::vector<Vertex> vertices;
     std::shared_ptr<Texture> batchTexture;

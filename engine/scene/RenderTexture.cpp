@@ -12,14 +12,13 @@ RenderTexture::RenderTexture(Vec2 size)
 
 void RenderTexture::paint(const std::function<void(Renderer&)>& drawing)
 {
-    renderer().drawOnTexture(*texture(), [&] { drawing(renderer()); });
-    blank = false;
+    painted = painted.cover(renderer().drawOnTexture(*texture(), [&] { drawing(renderer()); }));
 }
 
 void RenderTexture::clear()
 {
     renderer().drawOnTexture(*texture(), [] { renderer().clear(); });
-    blank = true;
+    painted = {};
 }
 
 Image RenderTexture::pixels()
@@ -27,12 +26,6 @@ Image RenderTexture::pixels()
     Image image;
     renderer().drawOnTexture(*texture(), [&] { image = renderer().readPixels(0, 0, width(), height()); });
     return image;
-}
-
-void RenderTexture::draw(Renderer& renderer, const Transform& toTarget)
-{
-    if (!blank)
-        Sprite::draw(renderer, toTarget);
 }
 
 void RenderTexture::save(const std::string& file, std::function<void(bool)> done)

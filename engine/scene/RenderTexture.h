@@ -21,10 +21,10 @@ public:
     void save(const std::string& file, std::function<void(bool saved)> done);
 
 private:
-    /// Until something is painted it is clear, and costs no draw.
-    void draw(Renderer& renderer, const Transform& toTarget) override;
+    /// Only the part that has been painted on is drawn: a clear page costs nothing.
+    Rect shownPart() const override { return painted; }
 
-    bool blank = true;
+    Rect painted;
 };
 
 inline Ref<RenderTexture> renderTexture(Vec2 size)

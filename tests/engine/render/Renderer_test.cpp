@@ -95,6 +95,13 @@ TEST_F(Drawing, ARenderTextureKeepsPaintErasesAndSavesUpright)
     EXPECT_EQ(pixel(5, 15), kRedPixel);
     EXPECT_EQ(pixel(17, 15), kBlackPixel);
 
+    // A later stroke elsewhere shows beside the first.
+    Sprite dot("green.png");
+    dot.setPosition({85, 85});
+    page->paint([&](Renderer& renderer) { dot.visit(renderer); });
+    EXPECT_EQ(pixel(85, 85), kGreenPixel);
+    EXPECT_EQ(pixel(5, 15), kRedPixel);
+
     std::vector<bool> results;
     for (const char* file : {"page.png", "no folder/page.png"})
         page->save(file, [&](bool saved) { results.push_back(saved); });
