@@ -213,11 +213,12 @@ void printScenes(const std::vector<SceneReport>& reports, double reference)
                     report.frames.drawCalls, report.residentMiB);
 }
 
+/// The builds and the typical frames of a pass: what a stray stall of the machine changes least.
 double storyMilliseconds(const std::vector<SceneReport>& reports)
 {
     double sum = 0;
     for (const SceneReport& report : reports)
-        sum += report.buildMs + mean(report.frames.whole) * kMeasuredFrames;
+        sum += report.buildMs + report.frames.median() * kMeasuredFrames;
     return sum;
 }
 
@@ -265,7 +266,7 @@ try {
     printScenes(first, reference.median());
     std::printf("\nResident at the menu: %.0f MiB. Peak of the first pass: %.0f MiB, of the second: %.0f MiB.\n",
                 menuMiB, peakMiB(first), peakMiB(second));
-    std::printf("The second pass took %.1f %% of the first's time (builds and measured frames).\n",
+    std::printf("The second pass took %.1f %% of the first's time (builds, and median frames times their count).\n",
                 100 * storyMilliseconds(second) / storyMilliseconds(first));
     std::printf("Median frame in %s before %d star bursts: %.2f ms; after them: %.2f ms.\n",
                 bench::storyScenes().at(2).name.c_str(), kBursts, beforeBursts, afterBursts);
