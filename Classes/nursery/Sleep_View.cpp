@@ -18,7 +18,7 @@ constexpr float kFoldedY = 294, kCoveringY = 364;
 constexpr int kDirtSlots = 6;
 
 constexpr Vec2 kTableDown{0, -500};
-constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbScale = 0.85, kThumbOverlap = 5;
+constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbOverlap = 5;
 
 }  // namespace
 
@@ -80,8 +80,8 @@ void Sleep_View::addTable()
     tableSprite = tableLayer->add(sprite("Mom_Food_Table.png"), {.at = {windowCentre().x, 90}});
     float x = kFirstThumbX;
     for (int toy = 1; toy <= kToyCount; ++toy) {
-        toyThumbs[toy] =
-            tableLayer->add(sprite(numbered("Sleep_Toy_Thumb%d.png", toy)), {.at = {x, kThumbY}, .scale = kThumbScale});
+        toyThumbs[toy] = tableLayer->add(sprite(numbered("Sleep_Toy_Thumb%d.png", toy)),
+                                         {.at = {x, kThumbY}, .scale = kToyThumbScale});
         x += toyThumbs[toy]->width() - kThumbOverlap;
     }
 }
