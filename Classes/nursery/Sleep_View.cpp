@@ -15,8 +15,6 @@ constexpr float kBoyBlanketX = 559, kGirlBlanketX = 225;
 /// A blanket lies folded at the foot of the bed until it is pulled up over the baby.
 constexpr float kFoldedY = 294, kCoveringY = 364;
 
-constexpr int kDirtSlots = 6;
-
 constexpr Vec2 kTableDown{0, -500};
 constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbOverlap = 5;
 
@@ -66,10 +64,8 @@ void Sleep_View::addTwins()
 {
     boySkeleton = add(createTwin("Food_View", Twin::Boy), {.at = kBoyInBed});
     girlSkeleton = add(createTwin("Food_View", Twin::Girl), {.at = kGirlInBed});
-    for (Skeleton* twin : {boySkeleton, girlSkeleton}) {
-        qHelper::hideSlots(twin, "Dirt_%d", kDirtSlots);
-        qHelper::hideSlot(twin, "Eat_dress");
-    }
+    for (Skeleton* twin : {boySkeleton, girlSkeleton})
+        hideMealMess(twin);
     qHelper::printAllAnimation(boySkeleton);
 }
 
