@@ -56,7 +56,7 @@ void Sleep_View::addBed()
     boyBlanket = add(sprite("Sleep_blanket.png"), {.at = {kBoyBlanketX, kFoldedY}});
     girlBlanket = add(sprite("Sleep_blanket.png"), {.at = {kGirlBlanketX, kFoldedY}});
     hintHand = add(hintHandSprite(), {.z = 17});
-    hintHand->run(forever(scaleTo(0.3, {1, 1.2}), scaleTo(0.3, 1)));
+    hintHand->run(forever(pulse({1, 1.2}, 0.3)));
     bedFront = add(sprite("Sleep_bedfront.png"), {.at = kBedFront});
 }
 
