@@ -1,3 +1,4 @@
+// Bedtime once both twins are covered: the mosquitoes, the toy for the bed, the lamp and the music box.
 #include "Classes/common/Feedback.h"
 #include "Classes/common/GameState.h"
 #include "Classes/common/Setting_panel.h"
