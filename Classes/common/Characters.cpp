@@ -22,6 +22,13 @@ Ref<Skeleton> createTwin(const std::string& skeleton, Twin twin)
     return baby;
 }
 
+void hideMealMess(Skeleton* twin)
+{
+    constexpr int kSmears = 6;
+    qHelper::hideSlots(twin, "Dirt_%d", kSmears);
+    qHelper::hideSlot(twin, "Eat_dress");
+}
+
 void showGirlEyeliner(Skeleton* girl, bool shown)
 {
     for (const char* slot : {"Eyeliner_Girl_Left", "Eyeliner_Girl_Right"})

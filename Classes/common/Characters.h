@@ -10,6 +10,9 @@ enum class Twin { Boy, Girl };
 /// A character from "<skeleton>.json" with the other twin's face, eyes and hair hidden.
 Ref<Skeleton> createTwin(const std::string& skeleton, Twin twin);
 
+/// The twins' meal skeleton away from the table: its six food smears and its bib hidden.
+void hideMealMess(Skeleton* twin);
+
 /// The girl's lashes are drawn for open eyes, so they are hidden while she shuts them.
 void showGirlEyeliner(Skeleton* girl, bool shown);
 

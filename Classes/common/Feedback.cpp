@@ -39,6 +39,22 @@ void flyItem(Node& screen, const ItemFlight& flight, std::function<void()> onArr
         ->run(moveTo(flight.seconds, flight.to), call(std::move(onArrival)));
 }
 
+void openThoughtBubble(Sprite& bubble, Sprite& wish, const std::string& wishPicture, float wishScale)
+{
+    wish.stopActions();
+    wish.setScale(0);
+    wish.setPicture(wishPicture);
+    wish.run(delay(0.2), scaleTo(0.1, wishScale));
+    bubble.stopActions();
+    bubble.run(easeBackOut(scaleTo(0.4, 1)));
+}
+
+void closeThoughtBubble(Sprite& bubble)
+{
+    bubble.stopActions();
+    bubble.run(easeBackIn(scaleTo(0.25, 0)));
+}
+
 Particles* addRingMarker(Node& parent, Vec2 at, float scale, int z)
 {
     return parent.add(particles("Ring_Hint.plist", Drift::WithParent),

@@ -32,6 +32,12 @@ struct ItemFlight {
 void flyItem(
     Node& screen, const ItemFlight& flight, std::function<void()> onArrival = [] {});
 
+/// A baby's thought bubble pops open, and a moment later the wish inside it grows to `wishScale`.
+void openThoughtBubble(Sprite& bubble, Sprite& wish, const std::string& wishPicture, float wishScale = 1);
+
+/// The bubble shrinks away, even one still opening.
+void closeThoughtBubble(Sprite& bubble);
+
 /// The ring that marks a drop spot, hidden.
 Particles* addRingMarker(Node& parent, Vec2 at, float scale, int z = 0);
 

@@ -15,10 +15,8 @@ constexpr float kBoyBlanketX = 559, kGirlBlanketX = 225;
 /// A blanket lies folded at the foot of the bed until it is pulled up over the baby.
 constexpr float kFoldedY = 294, kCoveringY = 364;
 
-constexpr int kDirtSlots = 6;
-
 constexpr Vec2 kTableDown{0, -500};
-constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbScale = 0.85, kThumbOverlap = 5;
+constexpr float kFirstThumbX = 80, kThumbY = 210, kThumbOverlap = 5;
 
 }  // namespace
 
@@ -58,7 +56,7 @@ void Sleep_View::addBed()
     boyBlanket = add(sprite("Sleep_blanket.png"), {.at = {kBoyBlanketX, kFoldedY}});
     girlBlanket = add(sprite("Sleep_blanket.png"), {.at = {kGirlBlanketX, kFoldedY}});
     hintHand = add(hintHandSprite(), {.z = 17});
-    hintHand->run(forever(scaleTo(0.3, {1, 1.2}), scaleTo(0.3, 1)));
+    hintHand->run(forever(pulse({1, 1.2}, 0.3)));
     bedFront = add(sprite("Sleep_bedfront.png"), {.at = kBedFront});
 }
 
@@ -66,10 +64,8 @@ void Sleep_View::addTwins()
 {
     boySkeleton = add(createTwin("Food_View", Twin::Boy), {.at = kBoyInBed});
     girlSkeleton = add(createTwin("Food_View", Twin::Girl), {.at = kGirlInBed});
-    for (Skeleton* twin : {boySkeleton, girlSkeleton}) {
-        qHelper::hideSlots(twin, "Dirt_%d", kDirtSlots);
-        qHelper::hideSlot(twin, "Eat_dress");
-    }
+    for (Skeleton* twin : {boySkeleton, girlSkeleton})
+        hideMealMess(twin);
     qHelper::printAllAnimation(boySkeleton);
 }
 
@@ -80,8 +76,8 @@ void Sleep_View::addTable()
     tableSprite = tableLayer->add(sprite("Mom_Food_Table.png"), {.at = {windowCentre().x, 90}});
     float x = kFirstThumbX;
     for (int toy = 1; toy <= kToyCount; ++toy) {
-        toyThumbs[toy] =
-            tableLayer->add(sprite(numbered("Sleep_Toy_Thumb%d.png", toy)), {.at = {x, kThumbY}, .scale = kThumbScale});
+        toyThumbs[toy] = tableLayer->add(sprite(numbered("Sleep_Toy_Thumb%d.png", toy)),
+                                         {.at = {x, kThumbY}, .scale = kToyThumbScale});
         x += toyThumbs[toy]->width() - kThumbOverlap;
     }
 }

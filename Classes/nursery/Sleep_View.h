@@ -26,6 +26,9 @@ public:
 private:
     static constexpr int kMosquitoCount = 4, kToyCount = 5;
 
+    /// The toys' thumbnails stand on the table a little smaller than drawn.
+    static constexpr float kToyThumbScale = 0.85;
+
     enum Shiverer { kGirlFirst = 1, kBoyFirst = 2 };
 
     /// What differs between the boy and the girl.

@@ -1,3 +1,4 @@
+// Bedtime once both twins are covered: the mosquitoes, the toy for the bed, the lamp and the music box.
 #include "Classes/common/Feedback.h"
 #include "Classes/common/GameState.h"
 #include "Classes/common/Setting_panel.h"
@@ -166,8 +167,7 @@ void Sleep_View::chooseToy(int toy)
 {
     audio().play("Button.mp3");
     chosenToy = toy;
-    Sprite* thumb = toyThumbs[toy];
-    thumb->run(scaleTo(0.2, 0.7), scaleTo(0.2, thumb->scale()));
+    toyThumbs[toy]->run(scaleTo(0.2, 0.7), scaleTo(0.2, kToyThumbScale));
     bedToy->setPicture(numbered("Sleep_Toy_%d.png", toy));
     bedToy->run(together(bounce(0.4, 50, 2), pulse(0.8)));
     bedToy->setVisible(true);

@@ -34,11 +34,11 @@ constexpr Vec2 kOutOfSight{-500, -500}, kPutBack{-500, -400};
 // Opacities of a thumbnail.
 constexpr uint8_t kPlain = 255, kWanted = 254;
 
-constexpr int kDirtSlots = 6;
 constexpr int kDeliveriesToComplete = 8;
 constexpr int kCompletionShown = 5;  // The background's tag once the panel has opened.
 constexpr double kRefusalTime = 1.83;
 constexpr double kWishTime = 3.5, kPauseBetweenWishes = 0.3, kFirstWish = 0.3;
+// Touches wait while a bubble opens or closes.
 constexpr double kBubbleOpening = 0.4, kBubbleClosing = 0.25;
 
 constexpr const char *kCharThink = "Char_think", *kCloseThink = "Close_think";
@@ -73,10 +73,8 @@ void Toy_Play::addTwins()
 {
     boySkeleton = add(createTwin("Food_View", Twin::Boy), {.at = kBoySeat});
     girlSkeleton = add(createTwin("Food_View", Twin::Girl), {.at = kGirlSeat});
-    for (Skeleton* twin : {boySkeleton, girlSkeleton}) {
-        qHelper::hideSlots(twin, "Dirt_%d", kDirtSlots);
-        qHelper::hideSlot(twin, "Eat_dress");
-    }
+    for (Skeleton* twin : {boySkeleton, girlSkeleton})
+        hideMealMess(twin);
     qHelper::printAllAnimation(boySkeleton);
 }
 
@@ -137,27 +135,19 @@ void Toy_Play::Char_think()
     wisher = chance().coinFlip() ? kBoyWishes : kGirlWishes;
     const Baby child = baby(wisher);
     const int toy = 1 + chance().below(kToyCount);
-    child.wish->stopActions();
-    child.wish->setScale(0);
-    child.wish->setPicture(numbered("Toy_Play_popup%d.png", toy));
     toyThumbs[toy]->setOpacity(kWanted);
-
     lock(*bgSprite, kBubbleOpening);
-    child.bubble->stopActions();
-    child.bubble->run(easeBackOut(scaleTo(kBubbleOpening, 1)));
-    child.wish->run(delay(0.2), scaleTo(0.1, 1));
+    openThoughtBubble(*child.bubble, *child.wish, numbered("Toy_Play_popup%d.png", toy));
     schedule(kCloseThink, kWishTime, [this] { Close_think(); });
 }
 
-// A bubble may still be opening when a toy is delivered: its opening is stopped, or it would end open.
+// A bubble may still be opening when a toy is delivered.
 void Toy_Play::Close_think()
 {
     unmarkToys();
     lock(*bgSprite, kBubbleClosing);
-    for (Sprite* bubble : {boyBubble, girlBubble}) {
-        bubble->stopActions();
-        bubble->run(easeBackIn(scaleTo(kBubbleClosing, 0)));
-    }
+    for (Sprite* bubble : {boyBubble, girlBubble})
+        closeThoughtBubble(*bubble);
     schedule(kCharThink, kPauseBetweenWishes, [this] { Char_think(); });
 }
 

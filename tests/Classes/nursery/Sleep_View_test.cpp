@@ -193,6 +193,18 @@ TEST_F(SleepView, TheLampGoesOffOnlyAfterAToyAndTheToyMayBeChanged)
     EXPECT_FALSE(isLampOff()) << "it is off already";
 }
 
+TEST_F(SleepView, AThumbChosenAgainWhileItStillPulsesStandsAtItsSizeAfterwards)
+{
+    for (int toy : {3, 5, 3}) {
+        game.tap(game.where(numbered("Sleep_Toy_Thumb%d.png", toy)));
+        game.wait(0.1);
+    }
+    game.wait(0.5);
+    for (int toy = 1; toy <= 5; ++toy)
+        EXPECT_EQ(game.find(numbered("Sleep_Toy_Thumb%d.png", toy)).scale(), Scale(0.85)) << toy;
+    EXPECT_TRUE(game.sees("Sleep_Toy_3.png"));
+}
+
 TEST_F(SleepView, TheMusicBoxOpensHalfASecondAfterTheLampAndCompletesTheLevel)
 {
     chooseToy(game, 2);

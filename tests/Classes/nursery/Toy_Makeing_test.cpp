@@ -81,6 +81,41 @@ TEST_F(ToyMaking, QuickChoicesArriveInTurnAndTheToyFinishesOneReactionAtATime)
     EXPECT_EQ(body().scale().y, 1);
 }
 
+TEST(ToyMakingParts, EachChoiceLandsOnItsSpotAndTheToyAnswersInItsOwnWay)
+{
+    enum Answer { kSquash, kTilt, kHop };
+    struct Case {
+        int part;
+        Vec2 spot;
+        Answer answer;
+        Vec2 tilt;
+    };
+    const Case cases[]{{BodyColour, {457, 511}, kSquash, {}},
+                       {Eyes, {451, 648}, kTilt, {-5, 10}},
+                       {Nose, {447, 551}, kTilt, {8, 10}},
+                       {Mouth, {447, 485}, kHop, {}},
+                       {Ribbon, {447, 410}, kHop, {}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.part);
+        Play game;
+        game.openLevel(14);
+        if (each.part != BodyColour)
+            selectPart(game, each.part);
+        game.tap(choiceSpot(1));
+        game.waitUntil([&] { return game.sees("comp_star.plist"); });
+        EXPECT_EQ(game.find("comp_star.plist").position(), each.spot);
+        EXPECT_EQ(game.find("star_tails.plist").position(), each.spot);
+
+        game.wait(0.1);
+        const Node& body = game.find(pictureOf(BodyColour, 1));
+        EXPECT_EQ(body.scale().y < 1, each.answer != kHop) << "squashed";
+        EXPECT_EQ(body.y() > 394, each.answer == kHop) << "hopping";
+        game.wait(0.1);
+        EXPECT_NEAR(body.skew().x, each.tilt.x, 1);
+        EXPECT_NEAR(body.skew().y, each.tilt.y, 1);
+    }
+}
+
 TEST_F(ToyMaking, AChoiceTakesNoTapUntilItsColumnHasGrown)
 {
     game.forget();
