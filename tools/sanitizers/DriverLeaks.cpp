@@ -23,6 +23,13 @@ constexpr std::array kDriver{"libGLdispatch.so.0",
 
 }  // namespace
 
+// The leak checker can misread the thread-local storage that the driver's libraries take when they are loaded, and
+// crash as the program ends; it does without looking there.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libGLdispatch.so\n"
