@@ -170,9 +170,16 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
         const Rect& area = stored.area;
         return Vertex{toDevice(Vec2{x, y}), {(x - area.x) / area.width, (area.top() - y) / area.height}, colour};
     };
-    const Vertex a = corner(quad.x, quad.y), b = corner(quad.right(), quad.y);
-    const Vertex c = corner(quad.right(), quad.top()), d = corner(quad.x, quad.top());
-    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+    const auto addQuad = [&](const Rect& box) {
+        const Vertex a = corner(box.x, box.y), b = corner(box.right(), box.y);
+        const Vertex c = corner(box.right(), box.top()), d = corner(box.x, box.top());
+        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+    };
+    if (stored.inkedParts.empty())
+        addQuad(quad);
+    for (const Rect& inked : stored.inkedParts)
+        if (const Rect box = quad.overlap(inked); box.hasArea())
+            addQuad(box);
 }
 
 void Renderer::fill(const Rect& box, const Paint& paint)

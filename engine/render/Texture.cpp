@@ -63,6 +63,48 @@ Ink findInk(const Image& image)
     return ink;
 }
 
+constexpr int kTile = 64;
+
+/// Runs of tiles of the inked box, row by row, that have ink in them or at their edges: a tile's edge is drawn smoothly
+/// only where its neighbour's first pixels are drawn too. Measured from the picture's bottom left corner. Empty when
+/// too few tiles are clear to be worth it.
+std::vector<Rect> findInkedParts(const Image& image, const Ink& ink)
+{
+    const int width = ink.right - ink.left, height = ink.bottom - ink.top;
+    const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+    const auto inked = [&](int column, int row) {
+        const int left = ink.left + std::max(0, column * kTile - 1);
+        const int right = ink.left + std::min(width, (column + 1) * kTile + 1);
+        const int top = ink.top + std::max(0, row * kTile - 1);
+        const int bottom = ink.top + std::min(height, (row + 1) * kTile + 1);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (image.at(x, y).alpha != 0)
+                    return true;
+        return false;
+    };
+    std::vector<Rect> parts;
+    int clear = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int top = ink.top + row * kTile, bottom = ink.top + std::min(height, (row + 1) * kTile);
+        for (int column = 0; column < columns;) {
+            if (!inked(column, row)) {
+                ++clear;
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && inked(column, row))
+                ++column;
+            const int left = ink.left + first * kTile, right = ink.left + std::min(width, column * kTile);
+            parts.push_back({static_cast<float>(left), static_cast<float>(image.height - bottom),
+                             static_cast<float>(right - left), static_cast<float>(bottom - top)});
+        }
+    }
+    constexpr int kWorthItInTenths = 3;
+    return clear * 10 >= columns * rows * kWorthItInTenths ? parts : std::vector<Rect>{};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::named(const std::string& file)
@@ -146,6 +188,8 @@ void Texture::upload(const Image& image)
     }
     onDevice.area = Transform::shift({ink.left, image.height - ink.bottom})(Rect::of({width, height}));
     onDevice.opaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
+    if (!onDevice.opaque)
+        onDevice.inkedParts = findInkedParts(image, ink);
 }
 
 void Texture::allocate(int width, int height, const Pixel* pixels)

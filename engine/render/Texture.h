@@ -1,11 +1,13 @@
 // A picture on the graphics device.
 //
 // A picture file gives its size at once but is decoded when first drawn, and only the part with ink in it is kept: what
-// a scene never shows costs nothing, and clear margins cost neither memory nor drawing time.
+// a scene never shows costs nothing, and clear margins cost neither memory nor drawing time. Neither do the clear
+// middles of frames and line drawings, which are drawn only where they have ink.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -38,6 +40,9 @@ public:
         unsigned id = 0;
         Rect area;  ///< The part of the picture that is on the device, from its bottom left corner.
         bool opaque = false;
+        /// Where a mostly clear picture, such as a frame, has its ink, measured like the area; empty when that is
+        /// everywhere. What lies outside them is clear and need not be drawn.
+        std::vector<Rect> inkedParts;
     };
 
     const Stored& stored();

@@ -40,6 +40,38 @@ TEST_F(Drawing, InkKeepsItsPlaceInAMostlyClearPicture)
     EXPECT_EQ(pixel(31, 24), kRedPixel);
 }
 
+// A frame with a clear middle and two blue blocks in it: only the parts with ink are drawn, each where it belongs,
+// also when the picture is turned.
+TEST_F(Drawing, AMostlyClearPictureDrawsItsInkAndNothingElse)
+{
+    Image frame(600, 600);
+    for (int row = 0; row < 600; ++row)
+        for (int column = 0; column < 600; ++column) {
+            const bool inBlock = (std::abs(column - 300) < 12 && std::abs(row - 200) < 12) ||
+                                 (std::abs(column - 400) < 12 && std::abs(row - 300) < 12);
+            if (inBlock)
+                frame.at(column, row) = kBluePixel;
+            else if (std::min({row, column, 599 - row, 599 - column}) < 18)
+                frame.at(column, row) = kGreenPixel;
+        }
+    ASSERT_TRUE(frame.save(assets.path() / "frame.png"));
+    scene->add(sprite("red.png"), {.at = {50, 50}, .scale = 5});
+    Sprite* picture = scene->add(sprite("frame.png"), {.anchor = {0, 0}, .scale = 1.0F / 6});
+    EXPECT_EQ(pixel(1, 1), kGreenPixel);
+    EXPECT_EQ(pixel(98, 50), kGreenPixel);
+    EXPECT_EQ(pixel(25, 25), kRedPixel);
+    EXPECT_EQ(pixel(50, 66), kBluePixel);
+    EXPECT_EQ(pixel(66, 50), kBluePixel);
+    EXPECT_EQ(pixel(50, 50), kRedPixel);
+
+    picture->setRotation(90);
+    picture->setPosition({0, 100});
+    EXPECT_EQ(pixel(1, 1), kGreenPixel);
+    EXPECT_EQ(pixel(25, 75), kRedPixel);
+    EXPECT_EQ(pixel(66, 50), kBluePixel);
+    EXPECT_EQ(pixel(50, 33), kBluePixel);
+}
+
 TEST_F(Drawing, TheDesignIsStretchedOverAnyFrame)
 {
     stage().setFrame({10, 0, 50, 100});
