@@ -32,7 +32,7 @@ def shower_curtain():
 
 
 def bathroom():
-    bubbles = (bubble(*spec) for spec in ((386, 170, 19), (412, 132, 10), (690, 96, 15), (236, 62, 13), (640, 60, 9)))
+    bubbles = (bubble(*where) for where in ((386, 170, 19), (412, 132, 10), (690, 96, 15), (236, 62, 13), (640, 60, 9)))
     return group(room.tiles('#e6d5f6', size=64), frieze(), room.tiled_floor(640, '#ffd9e6'),
                  at(384, 756, room.rug(690, 110, LILAC)), tube(f'M-10 22H{WIDTH + 10}', STEEL, 9),
                  at(384, 0, both(at(-384, 0, shower_curtain()))), bubbles)
@@ -97,7 +97,7 @@ def magnifier():
 def great_lens():
     """The magnifier from close up: the popup's board."""
     grip = solid(capsule((0, 372), (0, 490), 36, 44), ROSE, 10, inside=stripes(WHITE, 18, 50, turn=70, opacity=.7))
-    view = glow(0, 0, LENS, LENS, WHITE, .8) + group(bubble(*spec) for spec in (
+    view = glow(0, 0, LENS, LENS, WHITE, .8) + group(bubble(*where) for where in (
         (-222, -110, 26), (-180, -176, 14), (232, 60, 28), (190, 150, 17), (246, -10, 11), (-232, 130, 15)))
     return (at(0, 0, solid(slab(70, 70, 14, 0, 346), SUN, 7), grip, turn=-34)
             + solid(oval(0, 0, LENS + 6), WATER, 0, 0, view)

@@ -182,7 +182,7 @@ def bath():
            + solid('M-156 96H156C154 170 120 196 80 196H-80C-120 196-154 170-156 96Z', BATH_TUB, 12,
                    inside=gloss('M-132 128q8 28 30 40'))
            + solid(slab(336, 28, 14, 0, 98), WHITE, 5, outline=edge(BATH_TUB)))
-    bubbles = (bubble(*spec) for spec in
+    bubbles = (bubble(*where) for where in
                ((-30, -176, 24), (40, -140, 14), (112, -176, 32), (150, -112, 13), (-140, -124, 14)))
     return group(_tiled_wall(BATHROOM_TILES), shadow(0, 214, 170), bather(GIRL, -76), bather(BOY, 86), suds, tub,
                  bubbles, _put(6, 150, 84, animals.duck()))

@@ -331,7 +331,7 @@ def plant(height=240, pot=LILAC, colour=LEAF):
                   turn=turn)
 
     leaves = ((-24, 158, -.08), (26, 152, -.08), (0, 174, 0), (-50, 120, .05), (52, 116, .05), (8, 108, .2))
-    return at(0, 0, (leaf(*spec) for spec in leaves), _pot(pot), scale=height / 240)
+    return at(0, 0, (leaf(*shape) for shape in leaves), _pot(pot), scale=height / 240)
 
 
 def cactus(height=110, pot=CORAL):
