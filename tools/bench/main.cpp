@@ -258,14 +258,19 @@ try {
     const Frames reference = referenceFrames();
     const std::vector<SceneReport> first = playStory(game);
     const std::vector<SceneReport> second = playStory(game);
+    // The skeletons stay loaded once used, so the first pass also fills their cache; a third shows whether the memory
+    // has levelled off.
+    const std::vector<SceneReport> third = playStory(game);
     const auto [beforeBursts, afterBursts] = burstsTest(game);
 
     std::printf("Reference frame, three full-screen pictures blended: median %.2f ms, 99th percentile %.2f ms.\n\n",
                 reference.median(), percentile(reference.whole, 0.99));
     std::printf("First pass through the story:\n\n");
     printScenes(first, reference.median());
-    std::printf("\nResident at the menu: %.0f MiB. Peak of the first pass: %.0f MiB, of the second: %.0f MiB.\n",
-                menuMiB, peakMiB(first), peakMiB(second));
+    std::printf(
+        "\nResident at the menu: %.0f MiB. Peak of the first pass: %.0f MiB, of the second: %.0f MiB, of the third: "
+        "%.0f MiB.\n",
+        menuMiB, peakMiB(first), peakMiB(second), peakMiB(third));
     std::printf("The second pass took %.1f %% of the first's time (builds, and median frames times their count).\n",
                 100 * storyMilliseconds(second) / storyMilliseconds(first));
     std::printf("Median frame in %s before %d star bursts: %.2f ms; after them: %.2f ms.\n",
