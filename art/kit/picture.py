@@ -8,6 +8,7 @@ from typing import Callable, Union
 from PIL import Image
 
 from art.kit.paint import at, group, shadow
+from art.kit.png import recode
 
 WIDTH, HEIGHT = 768, 1024
 
@@ -81,7 +82,7 @@ class Picture:
         return render_png(self.art() if callable(self.art) else self.art, -width / 2, -height / 2, width, height)
 
     def write(self, folder):
-        (folder / self.files[0]).write_bytes(self.png())
+        (folder / self.files[0]).write_bytes(recode(self.png()))
 
 
 def cutout(name, centre, size, *art):

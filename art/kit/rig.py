@@ -14,7 +14,7 @@ from dataclasses import dataclass, field
 
 from PIL import ImageOps
 
-from art.kit import atlas
+from art.kit import atlas, png
 from art.kit.picture import trimmed
 
 # How a key leads to the next one. A key may end with one of these; SMOOTH is the default.
@@ -131,7 +131,7 @@ class Rig:
         json_file, atlas_file, page_file = self.files
         pieces = self.pieces()
         page, text = atlas.pack(page_file, {name: image for name, image, _, _ in pieces.values()})
-        page.save(folder / page_file)
+        (folder / page_file).write_bytes(png.encode(page))
         (folder / atlas_file).write_text(text)
         (folder / json_file).write_text(json.dumps(_skeleton_json(self, pieces), separators=(',', ':')))
 
