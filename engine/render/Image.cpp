@@ -1,12 +1,10 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "engine/system/Files.h"
 #include "engine/system/Handle.h"
@@ -15,6 +13,34 @@ namespace engine {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
+namespace {
+
+/// Each colour channel times alpha / 255, rounded: without a division, yet exact for every pair of bytes.
+void premultiply(std::vector<Pixel>& pixels)
+{
+    const auto times = [](unsigned channel, unsigned alpha) {
+        const unsigned product = channel * alpha + 127;
+        return static_cast<uint8_t>((product + 1 + (product >> 8)) >> 8);
+    };
+    for (Pixel& pixel : pixels) {
+        pixel.red = times(pixel.red, pixel.alpha);
+        pixel.green = times(pixel.green, pixel.alpha);
+        pixel.blue = times(pixel.blue, pixel.alpha);
+    }
+}
+
+Image loadThroughSurface(const std::filesystem::path& file)
+{
+    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;  // Once, whichever thread asks first.
+    (void)kDecoderReady;
+    const Surface surface(IMG_Load(file.c_str()));
+    if (!surface)
+        throw std::runtime_error(IMG_GetError());
+    return Image(*surface);
+}
+
+}  // namespace
+
 Image::Image(SDL_Surface& surface) : Image(surface.w, surface.h)
 {
     // Paletted pictures have to be drawn rather than converted, and drawn without blending to keep their alpha.
@@ -22,49 +48,27 @@ Image::Image(SDL_Surface& surface) : Image(surface.w, surface.h)
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&surface, nullptr, target.get(), nullptr);
-
-    for (Pixel& pixel : pixels)
-        if (pixel.alpha != 255)
-            for (uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue})
-                *channel = (*channel * pixel.alpha + 127) / 255;
+    premultiply(pixels);
 }
 
+// Pictures of one byte a channel, as all of ours are, are decoded straight into place; those with a palette or with
+// two bytes a channel go through a surface, which converts them.
 Image Image::load(const std::filesystem::path& file)
 {
-    const Surface surface(IMG_Load(file.c_str()));
-    if (!surface)
-        throw std::runtime_error(IMG_GetError());
-    return Image(*surface);
-}
-
-std::vector<std::variant<Image, std::string>> Image::loadAll(const std::vector<std::filesystem::path>& files)
-{
-    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;  // Once, before any thread asks for it.
-    (void)kDecoderReady;
-
-    std::vector<std::variant<Image, std::string>> results(files.size());
-    if (files.empty())
-        return results;
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t file; (file = next++) < files.size();) {
-            try {
-                results[file] = load(files[file]);
-            } catch (const std::runtime_error& error) {
-                results[file] = std::string(error.what());
-            }
-        }
-    };
-    const size_t helpers = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), files.size()) - 1;
-    std::vector<std::jthread> threads;
-    try {
-        for (size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(decode);
-    } catch (const std::system_error&) {
-        // No more threads to be had: those there are, this one among them, do the rest.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, file.c_str()) == 0)
+        throw std::runtime_error(png.message);
+    if ((png.format & (PNG_FORMAT_FLAG_COLORMAP | PNG_FORMAT_FLAG_LINEAR)) != 0) {
+        png_image_free(&png);
+        return loadThroughSurface(file);
     }
-    decode();
-    return results;
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0)  // Frees it either way.
+        throw std::runtime_error(png.message);
+    premultiply(image.pixels);
+    return image;
 }
 
 bool Image::save(const std::filesystem::path& file) const

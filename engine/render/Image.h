@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "engine/render/Geometry.h"
@@ -28,9 +27,6 @@ struct Image {
 
     /// Throws std::runtime_error if the file is no whole PNG.
     static Image load(const std::filesystem::path& file);
-
-    /// Each file's picture, or what is wrong with it. The files are decoded side by side, on all the cores.
-    static std::vector<std::variant<Image, std::string>> loadAll(const std::vector<std::filesystem::path>& files);
 
     /// Writes a PNG with alpha. False on failure, which leaves an earlier file as it was.
     [[nodiscard]] bool save(const std::filesystem::path& file) const;

@@ -68,11 +68,8 @@ Pixel premultiplied(const Paint& paint)
 
 }  // namespace
 
-Renderer::Renderer() : program(buildProgram())
+Renderer::Renderer()
 {
-    glUseProgram(program);
-    for (GLuint attribute : {kPosition, kTexel, kColour})
-        glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
 
     Image dot(1, 1);
@@ -92,6 +89,25 @@ void Renderer::drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& d
         glClear(GL_COLOR_BUFFER_BIT);
         drawing();
     });
+}
+
+// Built at the first drawing rather than with the renderer, so that the warming up does it beside the decoding.
+void Renderer::useProgram()
+{
+    program = buildProgram();
+    glUseProgram(program);
+    for (GLuint attribute : {kPosition, kTexel, kColour})
+        glEnableVertexAttribArray(attribute);
+}
+
+void Renderer::warmUp()
+{
+    const size_t counted = batches;
+    drawOnWindow({0, 0, 1, 1}, {1, 1}, [this] {
+        fill({0, 0, 1, 1}, {});
+        fill({0, 0, 1, 1}, {.opacity = 0.5F});
+    });
+    batches = counted;
 }
 
 Rect Renderer::drawOnTexture(Texture& texture, const Drawing& drawing)
@@ -118,6 +134,8 @@ void Renderer::clip(const Rect& box, const Drawing& drawing)
 
 void Renderer::drawOn(const Target& next, const Drawing& drawing)
 {
+    if (!program)
+        useProgram();
     flush();
     const Target previous = std::exchange(target, next);
     bindTarget();

@@ -36,6 +36,11 @@ public:
     /// Clears the window, then runs `drawing` with `designSize` stretched over `frame`, a box of the window's pixels.
     void drawOnWindow(const Rect& frame, Vec2 designSize, const Drawing& drawing);
 
+    /// Builds the shaders, if need be, and draws a speck both ways of blending on the window, counting no batch: a
+    /// driver that makes its shaders' machine code at the first draw can do it all before the first frame, while
+    /// other threads decode its pictures.
+    void warmUp();
+
     /// Runs `drawing` into the texture, one pixel to the unit from the bottom left corner. Returns the box that it
     /// drew into, or may have.
     Rect drawOnTexture(Texture& texture, const Drawing& drawing);
@@ -73,11 +78,12 @@ private:
         Rect visible;
     };
 
+    void useProgram();
     void drawOn(const Target& next, const Drawing& drawing);
     void bindTarget() const;
     void flush();
 
-    unsigned program;
+    unsigned program = 0;
     std::shared_ptr<Texture> white;
     Target target;
     Rect inked;  ///< Where the drawing into the current texture has reached.

@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <variant>
 
 #include "engine/system/Files.h"
 #include "engine/system/Journal.h"
@@ -125,7 +132,7 @@ Texture::Texture(std::string name) : file(std::move(name))
 
 Texture::Texture(const Image& image) : fullSize(image.width, image.height)
 {
-    upload(image);
+    upload(prepare(image));
 }
 
 Texture::Texture(int width, int height) : fullSize(width, height)
@@ -139,7 +146,9 @@ Texture::~Texture()
     glDeleteTextures(1, &onDevice.id);
 }
 
-void Texture::decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures)
+// The drawing thread only puts the pictures on the device, each as soon as a helper has it ready.
+void Texture::decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures,
+                             const std::function<void()>& meanwhile)
 {
     std::vector<Texture*> waiting;
     std::vector<std::filesystem::path> files;
@@ -148,12 +157,50 @@ void Texture::decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictur
             waiting.push_back(picture.get());
             files.push_back(folders().assets / picture->file);
         }
-    auto decoded = Image::loadAll(files);
-    for (size_t picture = 0; picture < waiting.size(); ++picture) {
-        if (const auto* image = std::get_if<Image>(&decoded[picture]))
-            waiting[picture]->upload(*image);
+
+    std::vector<std::variant<Prepared, std::string>> results(waiting.size());
+    std::vector<size_t> ready;
+    std::mutex mutex;
+    std::condition_variable readied;
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t picture; (picture = next++) < waiting.size();) {
+            std::variant<Prepared, std::string> result;
+            try {
+                result = prepare(Image::load(files[picture]));
+            } catch (const std::runtime_error& error) {
+                result = std::string(error.what());
+            }
+            const std::lock_guard lock(mutex);
+            results[picture] = std::move(result);
+            ready.push_back(picture);
+            readied.notify_one();
+        }
+    };
+
+    const size_t wanted = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), waiting.size());
+    std::vector<std::jthread> helpers;
+    try {
+        while (helpers.size() < wanted)
+            helpers.emplace_back(decode);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are do it all.
+    }
+    if (helpers.empty())
+        decode();
+    if (meanwhile)
+        meanwhile();
+    for (size_t placed = 0; placed < waiting.size(); ++placed) {
+        std::unique_lock lock(mutex);
+        readied.wait(lock, [&] { return !ready.empty(); });
+        const size_t picture = ready.back();
+        ready.pop_back();
+        auto result = std::move(results[picture]);
+        lock.unlock();
+        if (auto* prepared = std::get_if<Prepared>(&result))
+            waiting[picture]->upload(std::move(*prepared));
         else
-            journal().noteMissing(waiting[picture]->file, std::get<std::string>(decoded[picture]));
+            journal().noteMissing(waiting[picture]->file, std::get<std::string>(result));
     }
 }
 
@@ -161,7 +208,7 @@ const Texture::Stored& Texture::stored()
 {
     if (std::exchange(awaitsDecoding, false)) {
         try {
-            upload(Image::load(folders().assets / file));
+            upload(prepare(Image::load(folders().assets / file)));
         } catch (const std::runtime_error& error) {
             journal().noteMissing(file, error.what());
         }
@@ -169,27 +216,39 @@ const Texture::Stored& Texture::stored()
     return onDevice;
 }
 
-void Texture::upload(const Image& image)
+Texture::Prepared Texture::prepare(Image image)
 {
     if (image.pixels.empty())
-        return;
+        return {};
     const Ink ink = findInk(image);
     const int width = ink.right - ink.left, height = ink.bottom - ink.top;
     if (width <= 0)
-        return;
+        return {};
 
-    if (width == image.width) {
-        allocate(width, height, &image.at(0, ink.top));
-    } else {
-        Image cropped(width, height);
-        for (int row = 0; row < height; ++row)
-            std::copy_n(&image.at(ink.left, ink.top + row), width, &cropped.at(0, row));
-        allocate(width, height, cropped.pixels.data());
-    }
-    onDevice.area = Transform::shift({ink.left, image.height - ink.bottom})(Rect::of({width, height}));
-    onDevice.opaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
-    if (!onDevice.opaque)
-        onDevice.inkedParts = findInkedParts(image, ink);
+    Prepared prepared;
+    prepared.layout.area = Transform::shift({ink.left, image.height - ink.bottom})(Rect::of({width, height}));
+    prepared.layout.opaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
+    if (!prepared.layout.opaque)
+        prepared.layout.inkedParts = findInkedParts(image, ink);
+
+    // Cut in place, since the picture is gone once it is on the device: each row moves towards the front.
+    for (int row = 0; row < height; ++row)
+        std::memmove(&image.pixels[static_cast<size_t>(row) * width], &image.at(ink.left, ink.top + row),
+                     width * sizeof(Pixel));
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    image.width = width;
+    image.height = height;
+    prepared.ink = std::move(image);
+    return prepared;
+}
+
+void Texture::upload(Prepared prepared)
+{
+    if (prepared.ink.pixels.empty())
+        return;
+    allocate(prepared.ink.width, prepared.ink.height, prepared.ink.pixels.data());
+    prepared.layout.id = onDevice.id;
+    onDevice = std::move(prepared.layout);
 }
 
 void Texture::allocate(int width, int height, const Pixel* pixels)

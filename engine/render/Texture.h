@@ -5,6 +5,7 @@
 // middles of frames and line drawings, which are drawn only where they have ink.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ public:
     /// The asset of that name, shared with all its other users. A missing or broken one is logged and draws nothing.
     static std::shared_ptr<Texture> named(const std::string& file);
 
-    /// Decodes those of the pictures that await it, side by side: a new scene's first frame needs many at once.
-    static void decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures);
+    /// Decodes those of the pictures that await it, side by side on helper threads: a new scene's first frame needs
+    /// many at once. Each goes on the device as soon as it is ready; `meanwhile` runs on this thread before the first.
+    static void decodeTogether(const std::vector<std::shared_ptr<Texture>>& pictures,
+                               const std::function<void()>& meanwhile = {});
 
     /// Goes up whenever a picture is named that awaits decoding.
     static unsigned long awaitingCount() { return namedAwaiting; }
@@ -48,7 +51,15 @@ public:
     const Stored& stored();
 
 private:
-    void upload(const Image& image);
+    /// What goes on the device: the inked part of a picture, and where it lies.
+    struct Prepared {
+        Image ink;  ///< Empty when nothing has ink.
+        Stored layout;
+    };
+
+    /// Cuts a picture to its ink and measures it, on any thread.
+    static Prepared prepare(Image image);
+    void upload(Prepared prepared);
     void allocate(int width, int height, const Pixel* pixels);
 
     static inline unsigned long namedAwaiting = 0;

@@ -137,7 +137,10 @@ void Stage::decodeShownPictures()
         scene->listShownPictures(pictures);
     if (overlay)
         overlay->listShownPictures(pictures);
-    Texture::decodeTogether(pictures);
+    Texture::decodeTogether(pictures, [&] {
+        if (!std::exchange(warmedUp, true))
+            renderer().warmUp();
+    });
 }
 
 void Stage::draw()

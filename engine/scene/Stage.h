@@ -90,6 +90,7 @@ private:
     std::vector<std::function<void()>> chores;
 
     unsigned long picturesNamed = 0;  ///< The pictures' count when those shown were last decoded.
+    bool warmedUp = false;            ///< Whether the renderer has been warmed up for the first frame.
 
     Rect frame;
     Vec2 design;
