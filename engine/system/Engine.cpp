@@ -30,9 +30,9 @@ Engine::Engine(const EngineSettings& settings)
     // Pictures pass through memory in buffers of megabytes, briefly. Left to itself, the allocator soon keeps such
     // buffers in its heap, where what is freed stays with the program; mapped apart, it goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The software renderer takes blocks of the heap, of some 200 KiB, as a frame's draw calls come, and frees them
-    // all when the frame is drawn. With the default threshold the allocator gives each one back to the system as it
-    // is freed, and the next frame faults it in again page by page: a draw call cost as much as a twentieth of a
+    // The software renderer takes memory from the heap for each draw call of a frame and frees it all when the frame
+    // is drawn. By default the allocator gives the top of the heap back to the system whenever 128 KiB of it is
+    // free, and the next frame faults it in again page by page: a draw call cost as much as a twentieth of a
     // full-screen picture. Kept, the top of the heap serves the next frame; pictures are mapped apart and still go
     // back.
     mallopt(M_TRIM_THRESHOLD, kHeapKeptForTheNextFrame);
