@@ -174,12 +174,6 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     inked = inked.cover(transform(quad).overlap(target.visible));
 
     const Blend blend = stored.opaque && paint.opacity >= 1 && paint.blend == Blend{} ? kReplace : paint.blend;
-    if (texture != batchTexture || blend != batchBlend) {
-        flush();
-        batchTexture = texture;
-        batchBlend = blend;
-    }
-
     const float upwards = target.framebuffer ? -1 : 1;
     const Transform toDevice =
         Transform::placing({-1, -upwards}, 0, {2 / target.size.x, 2 * upwards / target.size.y}) * transform;
@@ -189,9 +183,12 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
         return Vertex{toDevice(Vec2{x, y}), {(x - area.x) / area.width, (area.top() - y) / area.height}, colour};
     };
     const auto addQuad = [&](const Rect& box) {
+        const Rect placed = transform(box);
+        Batch& batch = batchFor(texture, blend, placed);
+        batch.bounds = batch.bounds.cover(placed);
         const Vertex a = corner(box.x, box.y), b = corner(box.right(), box.y);
         const Vertex c = corner(box.right(), box.top()), d = corner(box.x, box.top());
-        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        batch.vertices.insert(batch.vertices.end(), {a, b, c, a, c, d});
     };
     if (stored.inkedParts.empty())
         addQuad(quad);
@@ -230,24 +227,39 @@ Image Renderer::readPixels(int x, int y, int width, int height) const
     return image;
 }
 
+// Walks back from the last batch while the quad may pass under what was gathered after it. The box is taken a unit
+// wider all round, so that no pixel at the edge of two quads changes its order.
+Renderer::Batch& Renderer::batchFor(const std::shared_ptr<Texture>& texture, const Blend& blend, const Rect& box)
+{
+    constexpr size_t kLookBack = 16;  // Enough for a list of items made of several pictures each.
+    const Rect margin{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+    for (size_t back = 1; back <= std::min(kLookBack, gathered.size()); ++back) {
+        Batch& batch = gathered[gathered.size() - back];
+        if (batch.texture == texture && batch.blend == blend)
+            return batch;
+        if (batch.bounds.intersects(margin))
+            break;
+    }
+    return gathered.emplace_back(Batch{texture, blend, {}, {}});
+}
+
 void Renderer::flush()
 {
-    if (vertices.empty())
-        return;
-    if (batchBlend == kReplace)
-        glDisable(GL_BLEND);
-    else
-        glEnable(GL_BLEND);
-    glBlendFunc(glFactor(batchBlend.source), glFactor(batchBlend.destination));
-    glBindTexture(GL_TEXTURE_2D, batchTexture->stored().id);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
-    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-
-    ++batches;
-    vertices.clear();
-    batchTexture.reset();
+    for (const Batch& batch : gathered) {
+        if (batch.blend == kReplace)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        glBlendFunc(glFactor(batch.blend.source), glFactor(batch.blend.destination));
+        glBindTexture(GL_TEXTURE_2D, batch.texture->stored().id);
+        const std::vector<Vertex>& vertices = batch.vertices;
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+        glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texel);
+        glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].colour);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        ++batches;
+    }
+    gathered.clear();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The one sprite renderer. It gathers quads while their texture and blending stay the same and draws them at once.
+// The one sprite renderer. It gathers quads of the same texture and blending and draws them at once: a quad joins an
+// earlier batch of its kind when nothing gathered since lies under it, since then the order makes no difference.
 #pragma once
 
 #include <functional>
@@ -71,6 +72,13 @@ private:
         Pixel colour;
     };
 
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        Blend blend;
+        Rect bounds;  ///< Around its quads, in the target's units.
+        std::vector<Vertex> vertices;
+    };
+
     struct Target {
         unsigned framebuffer = 0;
         Rect viewport;
@@ -82,15 +90,14 @@ private:
     void drawOn(const Target& next, const Drawing& drawing);
     void bindTarget() const;
     void flush();
+    Batch& batchFor(const std::shared_ptr<Texture>& texture, const Blend& blend, const Rect& box);
 
     unsigned program = 0;
     std::shared_ptr<Texture> white;
     Target target;
     Rect inked;  ///< Where the drawing into the current texture has reached.
 
-    std::vector<Vertex> vertices;
-    std::shared_ptr<Texture> batchTexture;
-    Blend batchBlend;
+    std::vector<Batch> gathered;  ///< In drawing order.
     size_t batches = 0;
 };
 

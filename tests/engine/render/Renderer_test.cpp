@@ -112,6 +112,24 @@ TEST_F(Drawing, SpritesOfOnePictureAreOneBatchAndUnseenOnesCostNothing)
     EXPECT_EQ(drawCalls(), 1u);
 }
 
+// Like the items of a list: each a red picture under a blue one. The reds go in one batch and the blues in another,
+// but a red that lies over a blue stays after it.
+TEST_F(Drawing, APictureJoinsAnEarlierBatchOnlyIfNothingSinceLiesUnderIt)
+{
+    for (const float y : {15, 45, 75}) {
+        scene->add(sprite("red.png"), {.at = {30, y}});
+        scene->add(sprite("blue.png"), {.at = {30, y}, .scale = 0.5});
+    }
+    EXPECT_EQ(drawCalls(), 2u);
+    EXPECT_EQ(pixel(30, 75), kBluePixel);
+    EXPECT_EQ(pixel(22, 75), kRedPixel);
+
+    scene->add(sprite("red.png"), {.at = {30, 45}, .scale = 0.25});
+    EXPECT_EQ(drawCalls(), 3u);
+    EXPECT_EQ(pixel(30, 45), kRedPixel);
+    EXPECT_EQ(pixel(30, 15), kBluePixel);
+}
+
 TEST_F(Drawing, ARenderTextureKeepsPaintErasesAndSavesUpright)
 {
     RenderTexture* page = scene->add(renderTexture({100, 100}), {.at = {50, 50}});
