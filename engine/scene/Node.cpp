@@ -75,7 +75,7 @@ bool Node::isTouchableAt(Vec2 windowPoint) const
 
 void Node::visit(Renderer& renderer, const Transform& outer)
 {
-    if (!state.visible || state.scale.x == 0 || state.scale.y == 0)
+    if (!state.visible || state.scale.x == 0 || state.scale.y == 0 || (offspring.empty() && drawsNothing()))
         return;
     const Transform toTarget = outer * toParent();
     if (clips)

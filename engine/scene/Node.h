@@ -185,6 +185,9 @@ public:
 protected:
     virtual void draw(Renderer&, const Transform& /*toTarget*/) {}
 
+    /// True while drawing it would put nothing on the screen, so that a node with no children needs no visit.
+    virtual bool drawsNothing() const { return false; }
+
     /// Those of its own pictures that drawing it would use.
     virtual void listPictures(std::vector<std::shared_ptr<Texture>>& /*pictures*/) const {}
 

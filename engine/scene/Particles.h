@@ -31,6 +31,7 @@ private:
 
     void update(double seconds) override;
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    bool drawsNothing() const override { return alive.empty(); }
     void emit(float seconds);
     Particle spawn(Vec2 birthplace);
     float pick(ParticleRecipe::Range range);
