@@ -13,6 +13,35 @@ Rect window()
     return Rect::of(windowSize());
 }
 
+// Two frames differ where a channel does by more than this: the faint rim of a picture's edge doesn't count.
+constexpr int kInkContrast = 24;
+
+Ink difference(const Image& with, const Image& without)
+{
+    Ink ink{.width = with.width, .height = with.height, .pixels = std::vector<bool>(with.pixels.size()), .box = {}};
+    int left = with.width, right = -1, bottom = with.height, top = -1;
+    for (int row = 0; row < with.height; ++row)
+        for (int column = 0; column < with.width; ++column) {
+            const Pixel a = with.at(column, row), b = without.at(column, row);
+            const bool differs = std::abs(a.red - b.red) > kInkContrast || std::abs(a.green - b.green) > kInkContrast ||
+                                 std::abs(a.blue - b.blue) > kInkContrast;
+            if (!differs)
+                continue;
+            const int y = with.height - 1 - row;
+            ink.pixels[static_cast<size_t>(y) * with.width + column] = true;
+            left = std::min(left, column), right = std::max(right, column);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    if (right >= 0) {
+        const float unitsPerPixel = windowSize().x / static_cast<float>(with.width);
+        ink.box = Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
+                       static_cast<float>(top - bottom + 1)};
+        ink.box = {ink.box.x * unitsPerPixel, ink.box.y * unitsPerPixel, ink.box.width * unitsPerPixel,
+                   ink.box.height * unitsPerPixel};
+    }
+    return ink;
+}
+
 void expectReachable(Vec2 point)
 {
     EXPECT_TRUE(window().contains(point)) << "No finger can reach " << testing::PrintToString(point);
@@ -165,6 +194,51 @@ Vec2 Play::where(const Node& node)
 Skeleton& Play::character(std::string_view json, size_t index) const
 {
     return dynamic_cast<Skeleton&>(*all(json).at(index));
+}
+
+bool Ink::covers(Vec2 point) const
+{
+    const float pixelsPerUnit = static_cast<float>(width) / windowSize().x;
+    const int column = static_cast<int>(point.x * pixelsPerUnit), row = static_cast<int>(point.y * pixelsPerUnit);
+    return column >= 0 && row >= 0 && column < width && row < height &&
+           pixels[static_cast<size_t>(row) * width + column];
+}
+
+Rect Ink::middleThird() const
+{
+    return {box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+}
+
+std::vector<Vec2> Ink::aims() const
+{
+    const Rect middle = middleThird();
+    std::vector<Vec2> points{box.centre(),
+                             {middle.x, middle.y},
+                             {middle.right(), middle.y},
+                             {middle.x, middle.top()},
+                             {middle.right(), middle.top()}};
+    std::erase_if(points, [this](Vec2 point) { return !covers(point); });
+    return points;
+}
+
+Ink Play::ink(Node& node) const
+{
+    const Image with = stage().capture();
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const Image without = stage().capture();
+    node.setVisible(wasVisible);
+    return difference(with, without);
+}
+
+Ink Play::ink(Skeleton& character, std::string_view slot) const
+{
+    const Image with = stage().capture();
+    const float alpha = character.slotAlpha(slot);
+    character.setSlotAlpha(slot, 0);
+    const Image without = stage().capture();
+    character.setSlotAlpha(slot, alpha);
+    return difference(with, without);
 }
 
 Pixel Play::pixel(Vec2 point) const

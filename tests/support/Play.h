@@ -12,6 +12,21 @@
 
 namespace game {
 
+/// What of a thing a child sees on the screen: the pixels that change when it is taken away.
+struct Ink {
+    int width = 0, height = 0;
+    std::vector<bool> pixels;  ///< Bottom row first, like the window's units.
+    Rect box;                  ///< Around all of them; without area when nothing shows.
+
+    bool covers(Vec2 point) const;
+
+    /// The middle third of the box on each axis.
+    Rect middleThird() const;
+
+    /// Where a child aims: the middle of the box and the corners of its middle third, those of them on the ink.
+    std::vector<Vec2> aims() const;
+};
+
 class Play {
 public:
     /// Starts at the main menu.
@@ -78,6 +93,12 @@ public:
 
     /// Draws the frame and reads it there.
     Pixel pixel(Vec2 point) const;
+
+    /// Where the node, with its children, shows on the screen now, what lies over it aside. Hides it for a moment.
+    Ink ink(Node& node) const;
+
+    /// Where the slot of the character shows. Sets its alpha to 0 for a moment, and then holds it at what it was.
+    Ink ink(Skeleton& character, std::string_view slot) const;
 
     /// Draws the frame; and saves it as "<name>.png" in the folder that the environment variable SHOTS names, if set.
     void shot(const std::string& name) const;
