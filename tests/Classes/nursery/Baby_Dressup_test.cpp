@@ -48,6 +48,55 @@ TEST(BabyDressupLevel, CanBeFinishedAfterSmallHands)
     expectNoDeadEnds([](Play& game) { game.openLevel(13); }, playBaby_Dressup);
 }
 
+/// The items on the right are those of the open category, and of no other.
+void expectOnlyTheOpenCategoryShown(const Play& game)
+{
+    const Numbered<std::vector<const char*>, kWardrobeCategories> families{{{
+        {"boy_dress_thumb_0%d.png", "girl_dress_thumb_%d.png"},
+        {"boy_cap_thumb_0%d.png", "girl_cap_thumb_0%d.png"},
+        {"goggle_thumb_0%d.png"},
+        {"shoes_thumb_0%d.png"},
+        {"sticker_thumb_0%d.png"},
+    }}};
+    for (int category = kDress; category <= kSticker; ++category) {
+        const bool isOpen = game.sees(numbered("Dressup_Main_thumb_Press%d.png", category));
+        for (int item = 1; item <= kWardrobeItems; ++item) {
+            const bool shows = std::ranges::any_of(
+                families[category], [&](const char* family) { return game.sees(numbered(family, item)); });
+            EXPECT_EQ(shows, isOpen) << numbered(families[category][0], item);
+        }
+    }
+}
+
+TEST(BabyDressupLevel, ShowsOnlyTheOpenCategorysItemsAfterSmallHands)
+{
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(13);
+        Monkey(game, seed).romp(400);
+        game.wait(1);
+        expectOnlyTheOpenCategoryShown(game);
+    }
+}
+
+// Two buttons pressed by two fingers, lifted within a frame of each other: the second category opens alone.
+TEST_F(BabyDressup, TwoCategoriesOpenedAtOnceLeaveOnlyTheSecondShown)
+{
+    game.press(categoryButton(kCap));
+    game.press(categoryButton(kGoggles), 1);
+    game.lift();
+    game.lift(1);
+    game.wait(1);
+    expectOnlyTheOpenCategoryShown(game);
+
+    game.tap(itemSpot(1));
+    game.wait(0.05);
+    game.tap(categoryButton(kDress));
+    game.wait(1);
+    expectOnlyTheOpenCategoryShown(game);
+}
+
 TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
 {
     for (const char* pattern :
