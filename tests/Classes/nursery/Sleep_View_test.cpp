@@ -205,6 +205,21 @@ TEST_F(SleepView, AThumbChosenAgainWhileItStillPulsesStandsAtItsSizeAfterwards)
     EXPECT_TRUE(game.sees("Sleep_Toy_3.png"));
 }
 
+// A second finger lifted from a toy just after the music box opened: the table is leaving, and the night is done.
+TEST_F(SleepView, AToyTappedAsTheTableLeavesChangesNothing)
+{
+    chooseToy(game, 2);
+    game.tap(kLamp);
+    game.wait(0.6);
+    game.press(game.where("Sleep_Toy_Thumb4.png"), 1);
+    game.tap(kMusicBox);
+    game.lift(1);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(kHand));
+    EXPECT_TRUE(game.sees("Sleep_Toy_2.png"));
+    EXPECT_FALSE(game.sees("Sleep_Toy_4.png"));
+}
+
 TEST_F(SleepView, TheMusicBoxOpensHalfASecondAfterTheLampAndCompletesTheLevel)
 {
     chooseToy(game, 2);
