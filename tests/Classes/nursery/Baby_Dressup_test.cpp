@@ -200,5 +200,48 @@ TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkipping
     }
 }
 
+// Where a child aims: each category button, each item and the switch button take a tap anywhere on their middle third.
+TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    dress(game, {{{1, 0, 0, 0, 0}}});
+    for (int category = kSticker; category >= kDress; --category) {
+        Node& button = *game.find(numbered("Dressup_Main_thumb_%d.png", category)).parent();
+        for (const Vec2 aim : game.ink(button).aims()) {
+            SCOPED_TRACE("category " + std::to_string(category) + " at " + testing::PrintToString(aim));
+            game.tap(categoryButton(category == kDress ? kCap : kDress));
+            game.wait(0.3);
+            game.tap(aim);
+            game.wait(0.3);
+            EXPECT_TRUE(game.sees(numbered("Dressup_Main_thumb_Press%d.png", category)));
+        }
+    }
+    for (int item = 1; item <= kWardrobeItems; ++item)
+        for (const Vec2 aim : game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))).aims()) {
+            SCOPED_TRACE("dress " + std::to_string(item) + " at " + testing::PrintToString(aim));
+            const float wasWorn = worn(numbered("Dress_%d", item));
+            game.tap(aim);
+            game.wait(0.45);
+            EXPECT_NE(worn(numbered("Dress_%d", item)), wasWorn);
+        }
+}
+
+TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    for (size_t aim = 0;; ++aim) {
+        Play game;
+        game.openLevel(13);
+        game.wait(0.5);
+        // It pulses: it is tapped where it shows at that moment.
+        const std::vector<Vec2> aims = game.ink(game.find("Dress_girl_button.png")).aims();
+        ASSERT_FALSE(aims.empty());
+        if (aim >= aims.size())
+            break;
+        SCOPED_TRACE(testing::PrintToString(aims[aim]));
+        game.tap(aims[aim]);
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_TRUE(game.sees("Dress_boy_button.png"));
+    }
+}
+
 }  // namespace
 }  // namespace game
