@@ -337,5 +337,120 @@ TEST_F(Cradles, ATapAnywhereOnTheMiddleThirdOfAStickersBadgeDeletesIt)
     EXPECT_EQ(game.heard("Dustbeen_move.mp3"), static_cast<int>(aims.size()));
 }
 
+/// Its aims, and the name of the test for each of them.
+std::vector<std::pair<Vec2, std::string>> aimsOf(Play& game, Node& thing, const std::string& what)
+{
+    std::vector<std::pair<Vec2, std::string>> aims;
+    for (const Vec2 aim : game.ink(thing).aims())
+        aims.emplace_back(aim, what + " at " + testing::PrintToString(aim));
+    EXPECT_FALSE(aims.empty()) << what;
+    return aims;
+}
+
+/// A cradle in the room is drawn in three layers of much the same colours: its frame is seen alone for a moment.
+std::vector<std::pair<Vec2, std::string>> aimsOfCradle(Play& game, size_t cradle)
+{
+    Node* behind[]{game.seen("Main_Cradle_1.png").at(cradle), game.seen("Main_Cradle_Sit_1.png").at(cradle)};
+    for (Node* layer : behind)
+        layer->setVisible(false);
+    const auto aims = aimsOf(game, *game.seen("Main_Cradle_front_1.png").at(cradle), "cradle");
+    for (Node* layer : behind)
+        layer->setVisible(true);
+    return aims;
+}
+
+Node& buttonWith(Play& game, const std::string& icon)
+{
+    return *game.find(icon).parent();
+}
+
+// Where a child aims: the tray, the cradles, the popup's buttons and choices, and the room panel each take a tap
+// anywhere on the middle third of what is drawn.
+TEST_F(Cradles, EveryButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    openCradle(game, kCradleA);
+    for (int part = 1; part <= 4; ++part) {
+        const std::string thumb = numbered("Cradle_Part_Thumb_%d.png", part);
+        for (const auto& [aim, what] : aimsOf(game, game.find(thumb), thumb)) {
+            SCOPED_TRACE(what);
+            game.press(aim);
+            EXPECT_FALSE(game.sees(thumb)) << "picked up";
+            game.lift();
+        }
+    }
+    for (int part = 1; part <= 4; ++part)
+        fitPart(game, part);
+    game.wait(2.3);
+    buildCradle(game, kCradleB);
+
+    for (const size_t cradle : {0, 1})
+        for (const auto& [aim, what] : aimsOfCradle(game, cradle)) {
+            SCOPED_TRACE(what);
+            openCradle(game, aim);
+            EXPECT_TRUE(game.sees("Car_Popup2.png"));
+            choose(game, "done_button.png");
+        }
+
+    openCradle(game, kCradleA);
+    for (const auto& [aim, what] : aimsOf(game, game.find("done_button.png"), "Done")) {
+        SCOPED_TRACE(what);
+        game.tap(aim);
+        game.wait(0.35);
+        EXPECT_FALSE(game.sees("Car_Popup2.png"));
+        openCradle(game, kCradleA);
+    }
+    for (int category = Pattern; category <= Reset; ++category) {
+        const std::string icon = numbered("Cradel_Main_Icon_%d.png", category);
+        for (const auto& [aim, what] : aimsOf(game, buttonWith(game, icon), icon)) {
+            SCOPED_TRACE(what);
+            game.tap(aim);
+            game.wait(0.9);
+            EXPECT_TRUE(game.sees(numbered("Cradel_Main_Icon_sel_%d.png", category)));
+            if (category == Reset)
+                choose(game, "Pop_cancle.png");
+            else
+                choose(game, "Cradel_Main_Icon_1.png");
+        }
+    }
+    for (int colour = 1; colour <= 4; ++colour) {  // The last lies below the list's fold until it is scrolled.
+        const std::string item = numbered("Cradle_Color_thumb_%d.png", colour);
+        for (const auto& [aim, what] : aimsOf(game, game.find(item), item)) {
+            SCOPED_TRACE(what);
+            choose(game, "Cradel_non.png");
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(numbered("Main_Cradle_front_%d.png", colour + 1)));
+        }
+    }
+}
+
+TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    startDecorating(kCradleA);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "done_button.png");
+    for (int category = 7; category >= 1; --category) {
+        const std::string icon = numbered("Rood_Dec_Icon_%d.png", category);
+        for (const auto& [aim, what] : aimsOf(game, buttonWith(game, icon), icon)) {
+            SCOPED_TRACE(what);
+            if (game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)))
+                choose(game, numbered("Rood_Dec_Icon_%d.png", category == 1 ? 2 : 1));
+            game.tap(aim);
+            game.wait(0.3);
+            EXPECT_TRUE(game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)));
+        }
+    }
+    for (int wall = 1; wall <= 5; ++wall) {
+        const std::string thumb = numbered("Room_Dec_Wall_thumb%d.png", wall);
+        for (const auto& [aim, what] : aimsOf(game, game.find(thumb), thumb)) {
+            SCOPED_TRACE(what);
+            choose(game, numbered("Room_Dec_Wall_thumb%d.png", wall == 1 ? 2 : 1));
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(numbered("Room_dec_Wall%d.png", wall)));
+            game.wait(0.3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
