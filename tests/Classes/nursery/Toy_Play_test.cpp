@@ -257,13 +257,23 @@ TEST(ToyPlayLevel, ABubbleStillOpeningClosesWhenItsToyArrives)
     EXPECT_FALSE(game.sees("Toy_Play_popup.png"));
 }
 
-// Where a child aims: a toy laid with its drawn middle anywhere on the middle third of a baby is answered by that baby.
-TEST(ToyPlayTargets, ABabyAnswersAToyLaidAnywhereOnTheMiddleOfItsBody)
+// Where a child aims: a toy is picked up wherever it is drawn on the table, and a toy laid with its drawn middle
+// anywhere on the middle third of a baby is answered by that baby.
+TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOfItsBody)
 {
     Play game;
     open(game);
     game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
     const std::array<std::vector<Vec2>, 2> aims{game.ink(twin(game, kBoy)).aims(), game.ink(twin(game, kGirl)).aims()};
+
+    awaitWish(game);
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
+        for (const Vec2 aim : game.ink(game.find(thumbOf(toy))).aims()) {
+            SCOPED_TRACE(thumbOf(toy) + " at " + testing::PrintToString(aim));
+            game.press(aim);
+            EXPECT_FALSE(game.all(thumbOf(toy)).at(0)->isShown()) << "picked up from the table";
+            game.lift();
+        }
 
     std::array<Vec2, 5> heldMiddles{};
     for (const Toy toy : {kDrum, kBall}) {
