@@ -146,12 +146,17 @@ void Baby_Dressup::openCategory(int category)
     categoryButtons[currentCategory]->setPicture("Dress_btn1.png");
     categoryIcons[currentCategory]->setPicture(numbered("Dressup_Main_thumb_%d.png", currentCategory));
     audio().play("button_pressed.mp3");
-    for (Sprite* item : itemThumbs[currentCategory])
+    // Stopped first: items still growing or pulsing would otherwise end up at full size over the new ones.
+    for (Sprite* item : itemThumbs[currentCategory]) {
+        item->stopActions();
         item->run(easeBackOut(scaleTo(0.15, 0)));
+    }
 
     currentCategory = category;
-    for (Sprite* item : itemThumbs[category])
+    for (Sprite* item : itemThumbs[category]) {
+        item->stopActions();
         item->run(easeBackOut(scaleTo(0.2, 1)));
+    }
     categoryIcons[category]->setPicture(numbered("Dressup_Main_thumb_Press%d.png", category));
     categoryButtons[category]->setPicture("Dress_btn2.png");
 }

@@ -101,9 +101,10 @@ bool Cardle_Decoration::onTouchBegan(const Touch&)
         return true;  // Its lift lets go, even of what a cancelled touch left held.
 
     pickUpPart();
+    // The badge is drawn over its sticker's corner, and only the sticker on top shows one: it is tried first.
     if ((decorCategory == Pictures || decorCategory == Texts) && dimOverlay->opacity() == 255) {
-        if (!pickUpSticker())
-            tapCloseBadge();
+        if (!tapCloseBadge())
+            pickUpSticker();
     } else {
         answerResetDialog();
     }

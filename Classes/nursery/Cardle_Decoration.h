@@ -85,7 +85,7 @@ private:
     std::vector<Node*> stickers() const;
     void placeSticker(const std::string& picture, Vec2 at, float scale);
     bool pickUpSticker();
-    void tapCloseBadge();
+    bool tapCloseBadge();
     void dragSticker();
     void releaseSticker();
     void throwAwayAt(Vec2 point);

@@ -19,9 +19,17 @@ constexpr Numbered<CradlePart, 4> kParts{{{
     {{286, 240}, {385, 551}, 1},  // Basket.
 }}};
 
+/// A part snaps once its middle lies over the middle half of its place, and within this of its spot for the slim posts.
 constexpr float kSnapDistance = 20;
 constexpr int kHeldZ = 5;
 constexpr Vec2 kUnused{-200, -200}, kDropped{-500, -500};
+
+bool isOverItsPlace(const Sprite& part, Vec2 spot)
+{
+    const Vec2 off = part.position() - spot;
+    return std::abs(off.x) < std::max(kSnapDistance, part.width() / 4) &&
+           std::abs(off.y) < std::max(kSnapDistance, part.height() / 4);
+}
 
 }  // namespace
 
@@ -69,7 +77,7 @@ void Cardle_Decoration::pickUpPart()
 void Cardle_Decoration::dragPart()
 {
     partSprites[heldPart]->setPosition(touchPoint);
-    if (distance(touchPoint, kParts[heldPart].target) < kSnapDistance)
+    if (isOverItsPlace(*partSprites[heldPart], kParts[heldPart].target))
         snapPart();
 }
 

@@ -8,7 +8,8 @@ namespace game {
 
 namespace {
 
-constexpr Rect kStickerArea{244.5, 447, 400, 185};
+/// Where the preview's cradle is drawn, from its top rail down to its feet: a sticker let go on it stays.
+constexpr Rect kStickerArea{224, 342, 440, 347};
 constexpr uint8_t kOutsideArea = 150;
 constexpr Vec2 kDiscarded{-500, -550};
 
@@ -60,7 +61,7 @@ bool Cardle_Decoration::pickUpSticker()
     return false;
 }
 
-void Cardle_Decoration::tapCloseBadge()
+bool Cardle_Decoration::tapCloseBadge()
 {
     for (int tag = kFirstSticker; tag < stickerTagCounter; ++tag) {
         logDebug("enter loop");
@@ -75,8 +76,9 @@ void Cardle_Decoration::tapCloseBadge()
         logDebug("mypoin ");
         throwAwayAt(sticker->position());
         sticker->removeFromParent();
-        return;
+        return true;
     }
+    return false;
 }
 
 void Cardle_Decoration::dragSticker()

@@ -155,8 +155,11 @@ void Sleep_View::swat(int mosquito)
 
 // The toy
 
+// The table leaves when the music box opens: a toy caught on its way down would point the hand at the lamp again.
 void Sleep_View::tapToys()
 {
+    if (musicBox->tag() == kUsed)
+        return;
     for (int toy = 1; toy <= kToyCount; ++toy)
         if (toyThumbs[toy]->isUnder(touchPoint) && chosenToy != toy)
             chooseToy(toy);

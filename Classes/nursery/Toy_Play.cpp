@@ -28,6 +28,10 @@ enum Reaction { kThinks, kLaughs, kClaps };
 constexpr std::array kReactionTimes{2.5, 1.33, 1.67};
 
 constexpr Vec2 kBoySeat{220, 370}, kGirlSeat{550, 370};
+
+/// A baby takes a toy that touches it anywhere from its lap to its face: the zone reaches up to the eyes, and a held
+/// toy stands out above it by half its height.
+constexpr float kDropZoneHeight = 390;
 constexpr Vec2 kBubbleSpot{300, 770}, kBubbleAnchor{0.1, 0.1}, kInBubble{85, 110};
 constexpr Vec2 kOutOfSight{-500, -500}, kPutBack{-500, -400};
 
@@ -104,8 +108,9 @@ void Toy_Play::addBubbles()
 
 Toy_Play::Baby Toy_Play::baby(Wisher which)
 {
-    static constexpr Traits kBoy{kBoyWishes, "Idle_EB", "happay.mp3", {132, 325.5, 200, 200}, "Boy_Idel"};
-    static constexpr Traits kGirl{kGirlWishes, "Idle_EB_G", "g_happy_1.mp3", {440, 325.5, 200, 200}, "Girl_Idel"};
+    static constexpr Traits kBoy{kBoyWishes, "Idle_EB", "happay.mp3", {132, 325.5, 200, kDropZoneHeight}, "Boy_Idel"};
+    static constexpr Traits kGirl{
+        kGirlWishes, "Idle_EB_G", "g_happy_1.mp3", {440, 325.5, 200, kDropZoneHeight}, "Girl_Idel"};
     if (which == kBoyWishes)
         return {kBoy, boySkeleton, boyBubble, boyWish, boyToySound};
     return {kGirl, girlSkeleton, girlBubble, girlWish, girlToySound};

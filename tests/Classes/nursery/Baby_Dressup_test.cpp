@@ -48,6 +48,55 @@ TEST(BabyDressupLevel, CanBeFinishedAfterSmallHands)
     expectNoDeadEnds([](Play& game) { game.openLevel(13); }, playBaby_Dressup);
 }
 
+/// The items on the right are those of the open category, and of no other.
+void expectOnlyTheOpenCategoryShown(const Play& game)
+{
+    const Numbered<std::vector<const char*>, kWardrobeCategories> families{{{
+        {"boy_dress_thumb_0%d.png", "girl_dress_thumb_%d.png"},
+        {"boy_cap_thumb_0%d.png", "girl_cap_thumb_0%d.png"},
+        {"goggle_thumb_0%d.png"},
+        {"shoes_thumb_0%d.png"},
+        {"sticker_thumb_0%d.png"},
+    }}};
+    for (int category = kDress; category <= kSticker; ++category) {
+        const bool isOpen = game.sees(numbered("Dressup_Main_thumb_Press%d.png", category));
+        for (int item = 1; item <= kWardrobeItems; ++item) {
+            const bool shows = std::ranges::any_of(
+                families[category], [&](const char* family) { return game.sees(numbered(family, item)); });
+            EXPECT_EQ(shows, isOpen) << numbered(families[category][0], item);
+        }
+    }
+}
+
+TEST(BabyDressupLevel, ShowsOnlyTheOpenCategorysItemsAfterSmallHands)
+{
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(13);
+        Monkey(game, seed).romp(400);
+        game.wait(1);
+        expectOnlyTheOpenCategoryShown(game);
+    }
+}
+
+// Two buttons pressed by two fingers, lifted within a frame of each other: the second category opens alone.
+TEST_F(BabyDressup, TwoCategoriesOpenedAtOnceLeaveOnlyTheSecondShown)
+{
+    game.press(categoryButton(kCap));
+    game.press(categoryButton(kGoggles), 1);
+    game.lift();
+    game.lift(1);
+    game.wait(1);
+    expectOnlyTheOpenCategoryShown(game);
+
+    game.tap(itemSpot(1));
+    game.wait(0.05);
+    game.tap(categoryButton(kDress));
+    game.wait(1);
+    expectOnlyTheOpenCategoryShown(game);
+}
+
 TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
 {
     for (const char* pattern :
@@ -148,6 +197,49 @@ TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkipping
         choose(game, kGoggles, 2);
         game.waitUntil([&] { return game.isLevelComplete(); });
         EXPECT_EQ(LevelNo, 14);
+    }
+}
+
+// Where a child aims: each category button, each item and the switch button take a tap anywhere on their middle third.
+TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    dress(game, {{{1, 0, 0, 0, 0}}});
+    for (int category = kSticker; category >= kDress; --category) {
+        Node& button = *game.find(numbered("Dressup_Main_thumb_%d.png", category)).parent();
+        for (const Vec2 aim : game.ink(button).aims()) {
+            SCOPED_TRACE("category " + std::to_string(category) + " at " + testing::PrintToString(aim));
+            game.tap(categoryButton(category == kDress ? kCap : kDress));
+            game.wait(0.3);
+            game.tap(aim);
+            game.wait(0.3);
+            EXPECT_TRUE(game.sees(numbered("Dressup_Main_thumb_Press%d.png", category)));
+        }
+    }
+    for (int item = 1; item <= kWardrobeItems; ++item)
+        for (const Vec2 aim : game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))).aims()) {
+            SCOPED_TRACE("dress " + std::to_string(item) + " at " + testing::PrintToString(aim));
+            const float wasWorn = worn(numbered("Dress_%d", item));
+            game.tap(aim);
+            game.wait(0.45);
+            EXPECT_NE(worn(numbered("Dress_%d", item)), wasWorn);
+        }
+}
+
+TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    for (size_t aim = 0;; ++aim) {
+        Play game;
+        game.openLevel(13);
+        game.wait(0.5);
+        // It pulses: it is tapped where it shows at that moment.
+        const std::vector<Vec2> aims = game.ink(game.find("Dress_girl_button.png")).aims();
+        ASSERT_FALSE(aims.empty());
+        if (aim >= aims.size())
+            break;
+        SCOPED_TRACE(testing::PrintToString(aims[aim]));
+        game.tap(aims[aim]);
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_TRUE(game.sees("Dress_boy_button.png"));
     }
 }
 

@@ -60,20 +60,26 @@ TEST(CradlesLevel, CanBeFinishedAfterSmallHandsWhileDecoratingOrFurnishing)
     expectNoDeadEnds(furnishing, playCardle_Decoration);
 }
 
-TEST_F(Cradles, APartSnapsOnlyWithinTwentyUnits)
+// The posts are slim: they take 20 units across. Along them, and for the wide parts, half the part's own size does.
+TEST_F(Cradles, APartSnapsOnceItsMiddleLiesOverTheMiddleHalfOfItsPlace)
 {
     openCradle(game, kCradleA);
     const Vec2 thumb = game.where("Cradle_Part_Thumb_1.png");
-    game.drag(thumb, kSnapSpots[1] - Vec2{0, 20});
-    EXPECT_TRUE(game.sees("Cradle_Part_Thumb_1.png"));
-    EXPECT_FALSE(game.sees("Cradle_Part_Use1.png"));
+    for (const Vec2 off : {Vec2{0, -101}, Vec2{-20, 0}}) {
+        game.drag(thumb, kSnapSpots[1] + off);
+        EXPECT_TRUE(game.sees("Cradle_Part_Thumb_1.png"));
+        EXPECT_FALSE(game.sees("Cradle_Part_Use1.png"));
+    }
 
     game.press(thumb);
-    game.move(kSnapSpots[1] - Vec2{0, 19});
+    game.move(kSnapSpots[1] - Vec2{19, 99});
     game.move({600, 800});
     game.lift();
     EXPECT_EQ(game.find("Cradle_Part_Use1.png").position(), kSnapSpots[1]);
     EXPECT_FALSE(game.sees("Cradle_Part_Thumb_1.png"));
+
+    game.drag(game.where("Cradle_Part_Thumb_4.png"), kSnapSpots[4] + Vec2{107, 0});
+    EXPECT_FALSE(game.sees("Cradle_Part_Thumb_4.png")) << "the basket is 430 wide";
 }
 
 TEST_F(Cradles, NeitherASecondFingerNorACancelledTouchStrandsAPart)
@@ -218,6 +224,232 @@ TEST_F(Cradles, RapidCategoryTapsLeaveOneRowOfChoices)
     choose(game, "Rood_Dec_Icon_2.png");
     EXPECT_TRUE(game.sees("Room_Dec_Floor_thumb1.png"));
     EXPECT_FALSE(game.sees("Room_Dec_Lamp_thumb1.png"));
+}
+
+// Where a child aims
+
+/// Where the held thing's drawn middle lies from the finger that holds it at `finger`.
+Vec2 heldMiddle(Play& game, Node& held, Vec2 finger)
+{
+    return game.ink(held).box.centre() - finger;
+}
+
+/// The aims on each part's place on the outline, seen as the part shows once fitted there; and its middle when held.
+struct PartPlaces {
+    Numbered<std::vector<Vec2>, 4> aims;
+    Numbered<Vec2, 4> heldMiddles;
+};
+
+PartPlaces measureParts()
+{
+    PartPlaces measured;
+    Play game;
+    game.openLevel(8);
+    openCradle(game, kCradleA);
+    const Ink outline = game.ink(game.find("Cardle_Shadow.png"));
+    for (int part = 1; part <= 4; ++part) {
+        const Vec2 finger = game.where(numbered("Cradle_Part_Thumb_%d.png", part)) + Vec2{0, 12};
+        game.press(finger - Vec2{0, 12});
+        game.move(finger);
+        measured.heldMiddles[part] = heldMiddle(game, game.find(numbered("Cradle_Part_Use%d.png", part)), finger);
+        game.lift();
+    }
+    for (int part = 1; part <= 4; ++part)
+        fitPart(game, part);
+    game.wait(0.3);
+    for (int part = 1; part <= 4; ++part) {
+        measured.aims[part] = game.ink(game.find(numbered("Cradle_Part_Use%d.png", part))).aims();
+        for (const Vec2 aim : measured.aims[part])
+            EXPECT_TRUE(outline.covers(aim)) << "part " << part << " fits where the outline shows it";
+    }
+    return measured;
+}
+
+// Each part is brought from its tray with its drawn middle onto the middle third of its place, a fresh popup a time.
+TEST(CradlesTargets, EachPartFitsWithItsMiddleAnywhereOnTheMiddleThirdOfItsPlace)
+{
+    const PartPlaces measured = measureParts();
+    for (int part = 1; part <= 4; ++part) {
+        EXPECT_GE(measured.aims[part].size(), 3u);
+        for (const Vec2 aim : measured.aims[part]) {
+            SCOPED_TRACE("part " + std::to_string(part) + " at " + testing::PrintToString(aim));
+            Play game;
+            game.openLevel(8);
+            openCradle(game, kCradleA);
+            game.press(game.where(numbered("Cradle_Part_Thumb_%d.png", part)));
+            game.slide(aim - measured.heldMiddles[part]);
+            game.lift();
+            const std::vector<Node*> fitted = game.seen(numbered("Cradle_Part_Use%d.png", part));
+            EXPECT_TRUE(fitted.size() == 1 && fitted[0]->position() == kSnapSpots[part]);
+        }
+    }
+}
+
+/// The aims on each of the preview's three layers, the stretcher, the seat and the frame, each seen alone for a moment:
+/// they are drawn in much the same colours, over each other.
+std::vector<Vec2> aimsOnThePreview(Play& game)
+{
+    const std::array<Node*, 3> layers{&game.find("Main_Cradle_1.png"), &game.find("Main_Cradle_Sit_1.png"),
+                                      &game.find("Main_Cradle_front_1.png")};
+    std::vector<Vec2> aims;
+    for (Node* layer : layers) {
+        for (Node* other : layers)
+            other->setVisible(other == layer);
+        std::ranges::copy(game.ink(*layer).aims(), std::back_inserter(aims));
+    }
+    for (Node* layer : layers)
+        layer->setVisible(true);
+    return aims;
+}
+
+TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGo)
+{
+    startDecorating(kCradleA);
+    const std::vector<Vec2> aims = aimsOnThePreview(game);
+    chooseFrom(game, Pictures, kStar);
+    game.tap({120, 900});  // Deselected, so that its badge is hidden.
+    game.wait(0);
+    const Vec2 middle = heldMiddle(game, *placedSticker(game, kStar), kNewSticker);
+    game.forget();
+    for (const Vec2 aim : aims) {
+        SCOPED_TRACE(testing::PrintToString(aim));
+        choose(game, kStar);
+        game.drag(kNewSticker, aim - middle);
+        EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
+    }
+    EXPECT_EQ(game.seen(kStar).size(), aims.size() + 2) << "the list's item, the one measured and one for each aim";
+}
+
+// The badge lies on its sticker's corner, partly over the sticker itself.
+TEST_F(Cradles, ATapAnywhereOnTheMiddleThirdOfAStickersBadgeDeletesIt)
+{
+    startDecorating(kCradleB);
+    chooseFrom(game, Texts, "Cradle_Stiker_Txt1.png");
+    const std::vector<Vec2> aims = game.ink(game.find("Stiker_close.png")).aims();
+    game.forget();
+    for (const Vec2 aim : aims) {
+        SCOPED_TRACE(testing::PrintToString(aim));
+        if (!placedSticker(game, "Cradle_Stiker_Txt1.png"))
+            choose(game, "Cradle_Stiker_Txt1.png");
+        game.tap(aim);
+        EXPECT_FALSE(placedSticker(game, "Cradle_Stiker_Txt1.png"));
+    }
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), static_cast<int>(aims.size()));
+}
+
+/// Its aims, and the name of the test for each of them.
+std::vector<std::pair<Vec2, std::string>> aimsOf(Play& game, Node& thing, const std::string& what)
+{
+    std::vector<std::pair<Vec2, std::string>> aims;
+    for (const Vec2 aim : game.ink(thing).aims())
+        aims.emplace_back(aim, what + " at " + testing::PrintToString(aim));
+    EXPECT_FALSE(aims.empty()) << what;
+    return aims;
+}
+
+/// A cradle in the room is drawn in three layers of much the same colours: its frame is seen alone for a moment.
+std::vector<std::pair<Vec2, std::string>> aimsOfCradle(Play& game, size_t cradle)
+{
+    Node* behind[]{game.seen("Main_Cradle_1.png").at(cradle), game.seen("Main_Cradle_Sit_1.png").at(cradle)};
+    for (Node* layer : behind)
+        layer->setVisible(false);
+    const auto aims = aimsOf(game, *game.seen("Main_Cradle_front_1.png").at(cradle), "cradle");
+    for (Node* layer : behind)
+        layer->setVisible(true);
+    return aims;
+}
+
+Node& buttonWith(Play& game, const std::string& icon)
+{
+    return *game.find(icon).parent();
+}
+
+// Where a child aims: the tray, the cradles, the popup's buttons and choices, and the room panel each take a tap
+// anywhere on the middle third of what is drawn.
+TEST_F(Cradles, EveryButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    openCradle(game, kCradleA);
+    for (int part = 1; part <= 4; ++part) {
+        const std::string thumb = numbered("Cradle_Part_Thumb_%d.png", part);
+        for (const auto& [aim, what] : aimsOf(game, game.find(thumb), thumb)) {
+            SCOPED_TRACE(what);
+            game.press(aim);
+            EXPECT_FALSE(game.sees(thumb)) << "picked up";
+            game.lift();
+        }
+    }
+    for (int part = 1; part <= 4; ++part)
+        fitPart(game, part);
+    game.wait(2.3);
+    buildCradle(game, kCradleB);
+
+    for (const size_t cradle : {0, 1})
+        for (const auto& [aim, what] : aimsOfCradle(game, cradle)) {
+            SCOPED_TRACE(what);
+            openCradle(game, aim);
+            EXPECT_TRUE(game.sees("Car_Popup2.png"));
+            choose(game, "done_button.png");
+        }
+
+    openCradle(game, kCradleA);
+    for (const auto& [aim, what] : aimsOf(game, game.find("done_button.png"), "Done")) {
+        SCOPED_TRACE(what);
+        game.tap(aim);
+        game.wait(0.35);
+        EXPECT_FALSE(game.sees("Car_Popup2.png"));
+        openCradle(game, kCradleA);
+    }
+    for (int category = Pattern; category <= Reset; ++category) {
+        const std::string icon = numbered("Cradel_Main_Icon_%d.png", category);
+        for (const auto& [aim, what] : aimsOf(game, buttonWith(game, icon), icon)) {
+            SCOPED_TRACE(what);
+            game.tap(aim);
+            game.wait(0.9);
+            EXPECT_TRUE(game.sees(numbered("Cradel_Main_Icon_sel_%d.png", category)));
+            if (category == Reset)
+                choose(game, "Pop_cancle.png");
+            else
+                choose(game, "Cradel_Main_Icon_1.png");
+        }
+    }
+    for (int colour = 1; colour <= 4; ++colour) {  // The last lies below the list's fold until it is scrolled.
+        const std::string item = numbered("Cradle_Color_thumb_%d.png", colour);
+        for (const auto& [aim, what] : aimsOf(game, game.find(item), item)) {
+            SCOPED_TRACE(what);
+            choose(game, "Cradel_non.png");
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(numbered("Main_Cradle_front_%d.png", colour + 1)));
+        }
+    }
+}
+
+TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    startDecorating(kCradleA);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "done_button.png");
+    for (int category = 7; category >= 1; --category) {
+        const std::string icon = numbered("Rood_Dec_Icon_%d.png", category);
+        for (const auto& [aim, what] : aimsOf(game, buttonWith(game, icon), icon)) {
+            SCOPED_TRACE(what);
+            if (game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)))
+                choose(game, numbered("Rood_Dec_Icon_%d.png", category == 1 ? 2 : 1));
+            game.tap(aim);
+            game.wait(0.3);
+            EXPECT_TRUE(game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)));
+        }
+    }
+    for (int wall = 1; wall <= 5; ++wall) {
+        const std::string thumb = numbered("Room_Dec_Wall_thumb%d.png", wall);
+        for (const auto& [aim, what] : aimsOf(game, game.find(thumb), thumb)) {
+            SCOPED_TRACE(what);
+            choose(game, numbered("Room_Dec_Wall_thumb%d.png", wall == 1 ? 2 : 1));
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(numbered("Room_dec_Wall%d.png", wall)));
+            game.wait(0.3);
+        }
+    }
 }
 
 }  // namespace

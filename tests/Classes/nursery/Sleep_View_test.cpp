@@ -205,6 +205,21 @@ TEST_F(SleepView, AThumbChosenAgainWhileItStillPulsesStandsAtItsSizeAfterwards)
     EXPECT_TRUE(game.sees("Sleep_Toy_3.png"));
 }
 
+// A second finger lifted from a toy just after the music box opened: the table is leaving, and the night is done.
+TEST_F(SleepView, AToyTappedAsTheTableLeavesChangesNothing)
+{
+    chooseToy(game, 2);
+    game.tap(kLamp);
+    game.wait(0.6);
+    game.press(game.where("Sleep_Toy_Thumb4.png"), 1);
+    game.tap(kMusicBox);
+    game.lift(1);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(kHand));
+    EXPECT_TRUE(game.sees("Sleep_Toy_2.png"));
+    EXPECT_FALSE(game.sees("Sleep_Toy_4.png"));
+}
+
 TEST_F(SleepView, TheMusicBoxOpensHalfASecondAfterTheLampAndCompletesTheLevel)
 {
     chooseToy(game, 2);
@@ -229,6 +244,92 @@ TEST_F(SleepView, TheMusicBoxOpensHalfASecondAfterTheLampAndCompletesTheLevel)
     game.shot("bedtime_lullaby");
     game.expectLevelComplete(16);
     game.shot("bedtime_complete");
+}
+
+// Where a child aims
+
+/// A night brought to a moment by touch; and what there is to tap then, with the answer that tells it was taken.
+struct Moment {
+    const char* what;
+    std::function<void(Play&)> reach;
+    std::function<Node&(Play&)> thing;
+    std::function<bool(Play&)> isTaken;
+};
+
+void untilArrived(Play& game, int number)
+{
+    coverTwins(game);
+    game.waitUntil([&] { return hasArrived(mosquito(game, number)); });
+    game.wait(number > 2 ? 1 : 0);  // On its round about the bed.
+}
+
+const std::vector<Moment>& moments()
+{
+    static const std::vector<Moment> all{
+        {"blanket", [](Play&) {}, [](Play& game) -> Node& { return *shiveringBabysBlanket(game); },
+         [](Play& game) { return game.heard("Button.mp3") == 1; }},
+        {"mosquito 1", [](Play& game) { untilArrived(game, 1); }, [](Play& game) -> Node& { return mosquito(game, 1); },
+         [](Play& game) { return game.heard("jums.mp3") == 1; }},
+        {"mosquito 2", [](Play& game) { untilArrived(game, 2); }, [](Play& game) -> Node& { return mosquito(game, 2); },
+         [](Play& game) { return game.heard("jums.mp3") == 1; }},
+        {"mosquito 3", [](Play& game) { untilArrived(game, 3); }, [](Play& game) -> Node& { return mosquito(game, 3); },
+         [](Play& game) { return game.heard("jums.mp3") == 1; }},
+        {"mosquito 4", [](Play& game) { untilArrived(game, 4); }, [](Play& game) -> Node& { return mosquito(game, 4); },
+         [](Play& game) { return game.heard("jums.mp3") == 1; }},
+        {"lamp",
+         [](Play& game) {
+             coverTwins(game);
+             swatMosquitoes(game);
+             chooseToy(game, 1);
+         },
+         [](Play& game) -> Node& { return game.find("Sleep_lamp.png"); },
+         [](Play& game) { return game.heard("nightlight_switch.mp3") == 1; }},
+        {"music box",
+         [](Play& game) {
+             coverTwins(game);
+             swatMosquitoes(game);
+             chooseToy(game, 1);
+             game.tap(kLamp);
+             game.wait(0.6);
+         },
+         [](Play& game) -> Node& { return game.find("Sleep_musical_box_close.png"); },
+         [](Play& game) { return game.sees("Sleep_musical_box_open.png"); }},
+    };
+    return all;
+}
+
+// Each of these is used once, so each aim has a night of its own; the same seed brings back the same moment.
+TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
+{
+    for (const Moment& moment : moments()) {
+        for (size_t aim = 0;; ++aim) {
+            Play game;
+            game.openLevel(16);
+            moment.reach(game);
+            const std::vector<Vec2> aims = game.ink(moment.thing(game)).aims();
+            if (aim == 0)
+                EXPECT_FALSE(aims.empty()) << moment.what;
+            if (aim >= aims.size())
+                break;
+            SCOPED_TRACE(std::string(moment.what) + " at " + testing::PrintToString(aims[aim]));
+            game.forget();
+            game.tap(aims[aim]);
+            EXPECT_TRUE(moment.isTaken(game));
+        }
+    }
+}
+
+TEST_F(SleepView, EachToyOnTheTableIsChosenByATapAnywhereOnTheMiddleThirdOfIt)
+{
+    for (int toy = 1; toy <= 5; ++toy) {
+        const std::string thumb = numbered("Sleep_Toy_Thumb%d.png", toy), onBed = numbered("Sleep_Toy_%d.png", toy);
+        for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+            SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
+            chooseToy(game, toy == 1 ? 2 : 1);
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(onBed));
+        }
+    }
 }
 
 }  // namespace

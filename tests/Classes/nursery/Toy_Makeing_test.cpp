@@ -150,5 +150,28 @@ TEST(ToyMakingAtRandom, CanBeFinishedAfterSmallHands)
     expectNoDeadEnds([](Play& game) { game.openLevel(14); }, playToy_Makeing);
 }
 
+// Where a child aims: each part's button, and each choice of every part, takes a tap anywhere on its middle third.
+TEST_F(ToyMaking, EachButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    for (int part = Ribbon; part >= BodyColour; --part) {
+        Node& icon = game.find(numbered("Toy_Makeing_Icone_%d.png", part));
+        for (const Vec2 aim : game.ink(*icon.parent()).aims()) {
+            SCOPED_TRACE("button " + std::to_string(part) + " at " + testing::PrintToString(aim));
+            selectPart(game, part == Ribbon ? Mouth : Ribbon);
+            game.tap(aim);
+            game.wait(0.25);
+            EXPECT_TRUE(game.sees(numbered("Toy_Mk_select_%d.png", part)));
+        }
+        for (int item = 1; item <= 5; ++item)
+            for (const Vec2 aim : game.ink(game.find(thumbOf(part, item))).aims()) {
+                SCOPED_TRACE(thumbOf(part, item) + " at " + testing::PrintToString(aim));
+                choose(game, item == 1 ? 2 : 1);
+                game.tap(aim);
+                game.wait(0.8);
+                EXPECT_TRUE(game.sees(pictureOf(part, item)));
+            }
+    }
+}
+
 }  // namespace
 }  // namespace game

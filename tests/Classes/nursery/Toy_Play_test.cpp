@@ -257,5 +257,47 @@ TEST(ToyPlayLevel, ABubbleStillOpeningClosesWhenItsToyArrives)
     EXPECT_FALSE(game.sees("Toy_Play_popup.png"));
 }
 
+// Where a child aims: a toy is picked up wherever it is drawn on the table, and a toy laid with its drawn middle
+// anywhere on the middle third of a baby is answered by that baby.
+TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOfItsBody)
+{
+    Play game;
+    open(game);
+    game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
+    const std::array<std::vector<Vec2>, 2> aims{game.ink(twin(game, kBoy)).aims(), game.ink(twin(game, kGirl)).aims()};
+
+    awaitWish(game);
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
+        for (const Vec2 aim : game.ink(game.find(thumbOf(toy))).aims()) {
+            SCOPED_TRACE(thumbOf(toy) + " at " + testing::PrintToString(aim));
+            game.press(aim);
+            EXPECT_FALSE(game.all(thumbOf(toy)).at(0)->isShown()) << "picked up from the table";
+            game.lift();
+        }
+
+    std::array<Vec2, 5> heldMiddles{};
+    for (const Toy toy : {kDrum, kBall}) {
+        awaitWish(game);
+        const Vec2 finger{384, 900};  // Above both babies.
+        game.press(kOnTable[toy]);
+        game.slide(finger);
+        game.wait(0.25);
+        heldMiddles[toy] = game.ink(game.find(thumbOf(toy))).box.centre() - finger;
+        game.lift();
+    }
+
+    for (const Child child : {kBoy, kGirl}) {
+        EXPECT_GE(aims[child].size(), 4u);
+        for (const Vec2 aim : aims[child]) {
+            SCOPED_TRACE(testing::PrintToString(aim));
+            const Toy unwanted = awaitWish(game).toy == kDrum ? kBall : kDrum;
+            game.forget();
+            game.drag(kOnTable[unwanted], aim - heldMiddles[unwanted]);
+            EXPECT_EQ(game.heard(kRefusal), 1);
+            EXPECT_EQ(twin(game, child).animation(), "Head_Touch");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
