@@ -165,7 +165,8 @@ void Sleep_View::tapToys()
             chooseToy(toy);
 }
 
-// It may be changed as often as the child likes while the table is up; each change points at the lamp again.
+// It may be changed as often as the child likes while the table is up; each change before the lamp is off points at
+// the lamp again. Once it is off, the hand stays on the music box: a dead lamp is no place to send a child.
 void Sleep_View::chooseToy(int toy)
 {
     audio().play("Button.mp3");
@@ -174,6 +175,8 @@ void Sleep_View::chooseToy(int toy)
     bedToy->setPicture(numbered("Sleep_Toy_%d.png", toy));
     bedToy->run(together(bounce(0.4, 50, 2), pulse(0.8)));
     bedToy->setVisible(true);
+    if (lampSprite->tag() == kUsed)
+        return;
     lampSprite->setOpacity(kTappable);
     hintHand->setPosition(lampSprite->position() + Vec2{5, 0});
     hintHand->setVisible(true);

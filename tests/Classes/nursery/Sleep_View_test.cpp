@@ -9,7 +9,7 @@ using namespace bedtime;
 
 constexpr float kFolded = 294, kCovering = 364;
 constexpr const char* kHand = "Inidication_hand.png";
-constexpr Vec2 kOnTheLamp = kLamp + Vec2{5, 0};
+constexpr Vec2 kOnTheLamp = kLamp + Vec2{5, 0}, kOnTheMusicBox = kMusicBox - Vec2{0, 50};
 
 Skeleton& boy(const Play& game)
 {
@@ -187,10 +187,22 @@ TEST_F(SleepView, TheLampGoesOffOnlyAfterAToyAndTheToyMayBeChanged)
     EXPECT_TRUE(boy(game).animation().starts_with("Sleep"));
 
     chooseToy(game, 1);
-    EXPECT_EQ(game.find(kHand).position(), kOnTheLamp) << "the hand points at the lamp after each change";
+    EXPECT_TRUE(game.sees("Sleep_Toy_1.png"));
+    EXPECT_EQ(game.find(kHand).position(), kOnTheMusicBox) << "the hand stays on what is to be tapped next";
     game.forget();
     game.tap(kLamp);
     EXPECT_FALSE(isLampOff()) << "it is off already";
+}
+
+TEST_F(SleepView, AToyChosenJustAfterTheLampIsOffLeavesTheHandOnTheMusicBox)
+{
+    chooseToy(game, 3);
+    game.tap(kLamp);
+    game.tap(game.where("Sleep_Toy_Thumb5.png"));
+    EXPECT_FALSE(game.sees(kHand));
+    game.wait(0.6);
+    EXPECT_EQ(game.find(kHand).position(), kOnTheMusicBox);
+    EXPECT_TRUE(game.sees("Sleep_Toy_5.png"));
 }
 
 TEST_F(SleepView, AThumbChosenAgainWhileItStillPulsesStandsAtItsSizeAfterwards)
