@@ -271,5 +271,24 @@ TEST_F(Painting, TheDialogOpenedAgainWhileItClosesStaysOpen)
     EXPECT_TRUE(listIsOut("Draw_Pencle_1.png"));
 }
 
+// Two fingers on two stickers: the first one picked used to stay enlarged, as if still held, for good.
+TEST_F(Painting, ASecondFingerOnAnotherStickerLetsTheFirstOneGo)
+{
+    constexpr Vec2 onFirst{220, 600}, onSecond{420, 600};
+    chooseTool(game, Stickers);
+    placeSticker(onFirst);
+    placeSticker(onSecond);
+    game.press(onFirst, 0);
+    game.press(onSecond, 1);
+    game.wait(0.3);
+    game.lift(1);
+    game.lift(0);
+    game.wait(0.3);
+    const std::vector<Node*> stickers = placedStickers(game, "Draw_sticker1.png");
+    ASSERT_EQ(stickers.size(), 2u);
+    for (const Node* sticker : stickers)
+        EXPECT_EQ(sticker->scale(), Scale(1)) << testing::PrintToString(sticker->position());
+}
+
 }  // namespace
 }  // namespace game
