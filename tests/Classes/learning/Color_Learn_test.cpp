@@ -32,22 +32,104 @@ struct ColourJars : testing::Test {
     Play game;
 };
 
+constexpr std::array<Colour, 9> kColours{{{255, 4, 0},
+                                          {102, 255, 0},
+                                          {250, 0, 255},
+                                          {51, 0, 255},
+                                          {255, 176, 0},
+                                          {1, 254, 255},
+                                          {127, 127, 127},
+                                          {28, 28, 28},
+                                          {227, 227, 227}}};
+
 /// The paint is shaded and seen through glass, so each channel lies near seven eighths of the colour's own.
 void expectColour(Pixel pixel, int n)
 {
-    constexpr std::array<Colour, 9> kColours{{{255, 4, 0},
-                                              {102, 255, 0},
-                                              {250, 0, 255},
-                                              {51, 0, 255},
-                                              {255, 176, 0},
-                                              {1, 254, 255},
-                                              {127, 127, 127},
-                                              {28, 28, 28},
-                                              {227, 227, 227}}};
     const auto near = [](uint8_t seen, uint8_t own) { return std::abs(seen - own * 7 / 8) < 40; };
     const Colour own = kColours.at(n - 1);
     EXPECT_TRUE(near(pixel.red, own.red) && near(pixel.green, own.green) && near(pixel.blue, own.blue))
         << testing::PrintToString(pixel) << " is not " << kNames.at(n - 1);
+}
+
+double linear(uint8_t channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Colour c)
+{
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+/// Of light: 1 for the same, 21 for black on white.
+double contrast(Colour a, Colour b)
+{
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// How far apart two colours look, by hue as well as by light: their distance in CIE Lab.
+double apart(Colour a, Colour b)
+{
+    const auto lab = [](Colour c) {
+        const double r = linear(c.red), g = linear(c.green), b = linear(c.blue);
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047), y = f(luminance(c)),
+                     z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+/// A name as it is drawn: the middle colour of what lies behind it, and how far its pixels stray from blends of its
+/// own colour with that: a rim of another colour strays far.
+struct Lettering {
+    Colour behind;
+    float stray = 0;
+};
+
+/// How far a pixel lies from the nearest blend of two colours, in channel units.
+float strayFromBlends(Pixel seen, Colour own, Pixel under)
+{
+    const std::array<float, 3> p{float(seen.red), float(seen.green), float(seen.blue)},
+        a{float(own.red), float(own.green), float(own.blue)},
+        b{float(under.red), float(under.green), float(under.blue)};
+    float along = 0, span = 0;
+    for (size_t c = 0; c < 3; ++c)
+        along += (p[c] - a[c]) * (b[c] - a[c]), span += (b[c] - a[c]) * (b[c] - a[c]);
+    const float share = std::clamp(along / std::max(span, 1.f), 0.f, 1.f);
+    float off = 0;
+    for (size_t c = 0; c < 3; ++c)
+        off += std::pow(p[c] - (a[c] + (b[c] - a[c]) * share), 2.f);
+    return std::sqrt(off);
+}
+
+Lettering lettering(const Play& game, Node& name, Colour own)
+{
+    const Ink ink = game.ink(name);
+    const Image with = stage().capture();
+    name.setVisible(false);
+    const Image without = stage().capture();
+    name.setVisible(true);
+
+    std::array<std::vector<uint8_t>, 3> channels;
+    Lettering drawn;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x) {
+            if (!ink.pixels[static_cast<size_t>(y) * ink.width + x])
+                continue;
+            const Pixel seen = with.at(x, with.height - 1 - y), under = without.at(x, with.height - 1 - y);
+            drawn.stray = std::max(drawn.stray, strayFromBlends(seen, own, under));
+            channels[0].push_back(under.red), channels[1].push_back(under.green), channels[2].push_back(under.blue);
+        }
+    const auto middle = [](std::vector<uint8_t>& values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+    drawn.behind = {middle(channels[0]), middle(channels[1]), middle(channels[2])};
+    return drawn;
 }
 
 std::string hubName()
@@ -192,6 +274,25 @@ TEST_F(ColourJars, SayANameOnceASecond)
     game.wait(1.02);
     game.tap(jar(other));
     EXPECT_EQ(game.heard(numbered("Color_%d.mp3", other)), 1);
+}
+
+// The names used to carry a dark rim that was not theirs, which alone let white and yellow read on a cream panel.
+TEST_F(ColourJars, EachNameReadsInItsOwnColourAloneOnWhatLiesBehindIt)
+{
+    constexpr int kYellow = 5, kWhite = 9;
+    for (int turn = 1; turn <= 9; ++turn) {
+        const int k = asked();
+        SCOPED_TRACE(kNames[k - 1]);
+        Node& name = game.find(kNames[k - 1]);
+        game.waitUntil([&] { return name.scale() == Scale(1) && !name.isBusy(); });
+        const Colour own = kColours.at(k - 1);
+        const Lettering drawn = lettering(game, name, own);
+        EXPECT_LT(drawn.stray, 40) << "a rim of another colour";
+        EXPECT_GE(apart(own, drawn.behind), 60) << testing::PrintToString(drawn.behind);
+        if (k == kYellow || k == kWhite)
+            EXPECT_GE(contrast(own, drawn.behind), 3) << testing::PrintToString(drawn.behind);
+        carryDrop(game, aboveJar(k));
+    }
 }
 
 TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)
