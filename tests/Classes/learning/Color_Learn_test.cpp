@@ -295,6 +295,91 @@ TEST_F(ColourJars, EachNameReadsInItsOwnColourAloneOnWhatLiesBehindIt)
     }
 }
 
+// The aim of that number, or the middle where the ink has fewer.
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    return aim < aims.size() ? aims[aim] : ink.box.centre();
+}
+
+/// Where jar n shows: its glass, front and back, and the paint in it.
+Ink jarInk(const Play& game, int n)
+{
+    Ink jar = game.ink(*game.seen("Color_jar_back.png").at(n - 1));
+    const Ink front = game.ink(*game.seen("Color_jar_front.png").at(n - 1));
+    for (size_t pixel = 0; pixel < jar.pixels.size(); ++pixel)
+        jar.pixels[pixel] = jar.pixels[pixel] || front.pixels[pixel];
+    const float left = std::min(jar.box.x, front.box.x), bottom = std::min(jar.box.y, front.box.y);
+    jar.box = {left, bottom, std::max(jar.box.right(), front.box.right()) - left,
+               std::max(jar.box.top(), front.box.top()) - bottom};
+    return jar;
+}
+
+/// The drop as it waits on the doily, and where its drawn middle lies from a finger that carries it up from there.
+struct DropInk {
+    Ink waiting;
+    Vec2 grip;
+};
+
+DropInk dropInk(Play& game)
+{
+    game.waitUntil([&] { return dropIsReady(game); });
+    DropInk drop{.waiting = game.ink(game.find("Color_Drop.png")), .grip = {}};
+    const Vec2 lifted = drop.waiting.box.centre() + Vec2{0, 40};
+    game.press(drop.waiting.box.centre());
+    game.slide(lifted);
+    drop.grip = game.ink(game.find("Color_Drop.png")).box.centre() - lifted;
+    game.slide(kDrop);
+    game.lift();
+    return drop;
+}
+
+// Taken at the middle third of the drop on the doily and carried up, the drop goes into its jar when its drawn middle
+// is let go on the middle or a corner of the middle third of the jar as drawn.
+TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
+{
+    std::vector<Ink> jars;
+    for (size_t aim = 0; aim < 5; ++aim) {
+        Play game;
+        openColor_Learn(game);
+        game.wait(0.5);
+        for (int jar = static_cast<int>(jars.size()) + 1; jar <= 9; ++jar)
+            jars.push_back(jarInk(game, jar));
+        const DropInk drop = dropInk(game);
+        for (int turn = 1; turn <= 9; ++turn) {
+            game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
+            const int jar = askedColour(game);
+            const Vec2 from = aimAt(drop.waiting, aim), lifted = from + Vec2{0, 40}, to = aimAt(jars[jar - 1], aim);
+            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(to));
+            game.press(from);
+            game.slide(lifted);
+            game.slide(to - drop.grip);
+            game.lift();
+            ASSERT_EQ(fullJars(game), turn);
+        }
+    }
+}
+
+// A tap on the middle third of a jar, or of the name panel, says that colour.
+TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnItsMiddleThird)
+{
+    game.wait(0.5);
+    for (int jar = 1; jar <= 9; ++jar)
+        for (const Vec2 aim : jarInk(game, jar).aims()) {
+            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(aim));
+            game.forget();
+            game.tap(aim);
+            EXPECT_EQ(game.heard(numbered("Color_%d.mp3", jar)), 1);
+            game.wait(1.05);
+        }
+    for (const Vec2 aim : game.ink(game.find("Color_Text_panel.png")).aims()) {
+        game.forget();
+        game.tap(aim);
+        EXPECT_EQ(game.heard(numbered("Color_%d.mp3", asked())), 1) << testing::PrintToString(aim);
+        game.wait(1.05);
+    }
+}
+
 TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)
 {
     game.back();
