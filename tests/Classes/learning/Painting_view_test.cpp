@@ -43,9 +43,20 @@ TEST_F(Painting, IsColouredStampedErasedAndClearedByTouch)
     EXPECT_EQ(game.scene(), routes::learningHub()->name());
 }
 
+// What shows agrees with the scene: once every finger is up, no sticker looks held.
+void expectNoStickerLooksHeld(Play& game)
+{
+    for (int kind = 1; kind <= 10; ++kind)
+        for (const Node* sticker : placedStickers(game, numbered("Draw_sticker%d.png", kind)))
+            EXPECT_EQ(sticker->scale(), Scale(1)) << kind << " at " << testing::PrintToString(sticker->position());
+}
+
 TEST(PaintingAfterSmallHands, LeavesNoDeadEnd)
 {
-    expectNoDeadEnds(open, playPainting_view);
+    expectNoDeadEnds(open, [](Play& game) {
+        expectNoStickerLooksHeld(game);
+        playPainting_view(game);
+    });
 }
 
 TEST_F(Painting, VisitsShowDrawingsAtRandom)
