@@ -302,6 +302,16 @@ Vec2 aimAt(const Ink& ink, size_t aim)
     return aim < aims.size() ? aims[aim] : ink.box.centre();
 }
 
+/// The middle or a corner of the middle third, on the ink or not: a jar is seen whole, though its glass lets the
+/// shelf show through.
+Vec2 aimWithin(const Ink& ink, size_t aim)
+{
+    const Rect third = ink.middleThird();
+    const std::array aims{ink.box.centre(), Vec2{third.x, third.y}, Vec2{third.right(), third.y},
+                          Vec2{third.x, third.top()}, Vec2{third.right(), third.top()}};
+    return aims.at(aim);
+}
+
 /// Where jar n shows: its glass, front and back, and the paint in it.
 Ink jarInk(const Play& game, int n)
 {
@@ -349,7 +359,7 @@ TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
         for (int turn = 1; turn <= 9; ++turn) {
             game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
             const int jar = askedColour(game);
-            const Vec2 from = aimAt(drop.waiting, aim), lifted = from + Vec2{0, 40}, to = aimAt(jars[jar - 1], aim);
+            const Vec2 from = aimAt(drop.waiting, aim), lifted = from + Vec2{0, 40}, to = aimWithin(jars[jar - 1], aim);
             SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(to));
             game.press(from);
             game.slide(lifted);
@@ -364,14 +374,17 @@ TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
 TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnItsMiddleThird)
 {
     game.wait(0.5);
-    for (int jar = 1; jar <= 9; ++jar)
-        for (const Vec2 aim : jarInk(game, jar).aims()) {
+    for (int jar = 1; jar <= 9; ++jar) {
+        const Ink drawn = jarInk(game, jar);
+        for (size_t corner = 0; corner < 5; ++corner) {
+            const Vec2 aim = aimWithin(drawn, corner);
             SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(aim));
             game.forget();
             game.tap(aim);
             EXPECT_EQ(game.heard(numbered("Color_%d.mp3", jar)), 1);
             game.wait(1.05);
         }
+    }
     for (const Vec2 aim : game.ink(game.find("Color_Text_panel.png")).aims()) {
         game.forget();
         game.tap(aim);
