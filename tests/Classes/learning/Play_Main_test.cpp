@@ -121,6 +121,22 @@ TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
     EXPECT_TRUE(isMin[2]);
 }
 
+// A game tapped just before the switch button used to open in the middle of the switch's fade, which it cut short.
+TEST_F(PlayMain, TheSwitchButtonWinsOverAGameTappedJustBefore)
+{
+    for (const double gap : {0.1, 0.3}) {
+        SCOPED_TRACE(gap);
+        const int before = Dressup_char;
+        game.tap(gameButton(1));
+        game.wait(gap);
+        game.tap(kSwitchButton);
+        game.wait(1);
+        EXPECT_EQ(game.scene(), "Play_Main");
+        EXPECT_NE(Dressup_char, before);
+        EXPECT_TRUE(game.sees(before == 1 ? "Dress_boy_button.png" : "Dress_girl_button.png")) << "the other twin";
+    }
+}
+
 // Each game's picture, the ball and the switch button take a tap on the middle or a corner of the middle third of
 // what is drawn of them, jumping or not.
 TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnTheirMiddleThird)
