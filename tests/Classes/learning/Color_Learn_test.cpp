@@ -65,8 +65,8 @@ double luminance(Colour c)
 /// Of light: 1 for the same, 21 for black on white.
 double contrast(Colour a, Colour b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double one = luminance(a), other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 /// How far apart two colours look, by hue as well as by light: their distance in CIE Lab.
