@@ -40,9 +40,6 @@ constexpr double kScaleIn = 0.4, kNameLock = 1, kFinaleAfter = 1.67;
 // `dragDrop`'s tag.
 constexpr int kHome = 0, kOut = 1;
 
-// A name is written in its own colour, with a dark rim so that white and yellow read on the panel as well as black.
-constexpr Colour kNameRim{74, 42, 46};
-
 Vec2 jarPlace(int n)
 {
     const int column = (n - 1) % 3, row = (n - 1) / 3;
@@ -115,7 +112,8 @@ void Color_Learn::addJars()
 void Color_Learn::addNamePanel()
 {
     textPanel = add(sprite("Color_Text_panel.png"), {.at = kTextPanelAt});
-    const TextStyle style{.font = "ariblk.ttf", .size = 39, .outline = 3, .outlineColour = kNameRim};
+    // A name is written in its own colour alone: the panel's board is what lets white, yellow and black all read.
+    const TextStyle style{.font = "ariblk.ttf", .size = 39};
     nameLabel = textPanel->add(label("Color", style), {.at = textPanel->middle() + Vec2{0, 3.5}, .scale = 0});
 }
 

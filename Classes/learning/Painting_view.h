@@ -71,6 +71,7 @@ private:
     void print(Sprite& tip, const std::vector<Vec2>& points, const Rect& area);
     void hideStickerUnderEraser();
     bool pickSticker();
+    void letGoOfHeldSticker();
     void placeSticker();
     void dragSticker();
     void releaseSticker();

@@ -117,6 +117,8 @@ bool Painting_view::pickSticker()
             if (!placed || !placed->isUnder(touchPoint) || placed->z() != z)
                 continue;
             playTap();
+            if (tag != selectedSticker)
+                letGoOfHeldSticker();
             placed->setZ(++stickerZCounter);
             placed->run(scaleTo(0.2, kPickedScale));
             selectedSticker = tag;
@@ -124,6 +126,14 @@ bool Painting_view::pickSticker()
         }
     }
     return false;
+}
+
+// Where another finger holds one: it stays where it is, and stops looking held.
+void Painting_view::letGoOfHeldSticker()
+{
+    if (Node* held = sticker(selectedSticker))
+        held->run(scaleTo(0.2, 1));
+    selectedSticker = 0;
 }
 
 void Painting_view::placeSticker()

@@ -131,6 +131,8 @@ bool Play_Main::tapSwitchButton()
     playTap();
     switchButton->run(pulse());
     Dressup_char = Dressup_char == 1 ? 2 : 1;
+    // A game tapped just before would otherwise open in the middle of the fade, and cut it short.
+    unschedule("gotonext");
     stage().replace(createScene(), kFade);
     return true;
 }

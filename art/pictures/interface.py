@@ -65,6 +65,16 @@ def doily():
                                                                                     2.4))
 
 
+# A middle blue, on which each colour's name reads in its own colour, from white and yellow to grey and black.
+NAME_BOARD = '#1a5ac4'
+
+
+def name_panel():
+    """The stitched panel with a board where the game writes a name, 3.5 above the picture's centre."""
+    board = slab(236, 70, 22, 0, -3.5)
+    return at(0, -2, panel(280, 106, ORANGE, 40)) + solid(board, NAME_BOARD, 0, 3, gloss('M-100-30h30', 3))
+
+
 def switch_button(girl):
     """Leads to the twin whose face it shows."""
     face = at(0, 3, portrait(girl), scale=.35)
@@ -92,6 +102,6 @@ def assets():
     yield Picture('Delete_Popup', (540, 540), reset_board())
     yield Picture('Toy_Play_popup', (170, 190), at(0, -16, widgets.thought_bubble(176, 154, (-68, 100))))
     yield Picture('Cplor_Panel', (236, 236), doily())
-    yield Picture('Color_Text_panel', (300, 130), at(0, -2, panel(280, 106, ORANGE, 40)))
+    yield Picture('Color_Text_panel', (300, 130), name_panel())
     yield Picture('Dress_girl_button', (130, 130), switch_button(True))
     yield Picture('Dress_boy_button', (130, 130), switch_button(False))

@@ -160,5 +160,62 @@ TEST_F(AlphabetGame, LeavesForTheHubWhetherThePopupIsOpenOrNot)
     EXPECT_EQ(game.scene(), "Play_Main") << "the back key, at once";
 }
 
+// The aim of that number, or the middle where the ink has fewer.
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    return aim < aims.size() ? aims[aim] : ink.box.centre();
+}
+
+/// Where the tiles, the six answers' cards and the matched pictures show, measured once: they stand in one place.
+struct BoardInk {
+    Numbered<Ink, kLetters> tiles, pictures;
+    std::array<Ink, 6> answers;
+    bool measured = false;
+};
+
+// Every tile, every answer's card and every matched picture takes a tap on the middle or a corner of the middle third
+// of what is drawn of it.
+TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnTheirMiddleThird)
+{
+    BoardInk ink;
+    for (size_t aim = 0; aim < 5; ++aim) {
+        Play game;
+        openABCD_Play(game);
+        waitForRest(game);
+        for (int letter = 1; letter <= kLetters && !ink.measured; ++letter)
+            ink.tiles[letter] = game.ink(game.find(tile(letter)));
+        for (int letter = 1; letter <= kLetters; ++letter) {
+            SCOPED_TRACE(testing::Message() << "letter " << letter << ", aim " << aim);
+            game.tap(aimAt(ink.tiles[letter], aim));
+            game.waitUntil([&] {
+                const std::vector<Node*> answers = offered(game);
+                return answers.size() == 6 && std::ranges::none_of(answers, &Node::isBusy);
+            });
+            ASSERT_EQ(askedLetter(game), letter);
+
+            std::vector<Node*> answers = offered(game);
+            ASSERT_EQ(answers.size(), 6u);
+            std::ranges::sort(answers, {}, [](const Node* node) { return std::pair{-node->y(), node->x()}; });
+            for (size_t j = 0; j < answers.size() && !ink.measured; ++j)
+                ink.answers[j] = game.ink(*answers[j]);
+            const auto right = std::ranges::find(answers, 254, &Node::opacity) - answers.begin();
+            game.forget();
+            game.tap(aimAt(ink.answers.at(right), aim));
+            EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
+            waitForRest(game);
+            game.wait(0.4);
+
+            if (!ink.measured)
+                ink.pictures[letter] = game.ink(game.find(picture(letter)));
+            game.forget();
+            game.tap(aimAt(ink.pictures[letter], aim));
+            EXPECT_EQ(game.heard(numbered("Object_%d.mp3", letter)), 1) << "the matched picture";
+            game.wait(0.5);
+        }
+        ink.measured = true;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -32,22 +32,104 @@ struct ColourJars : testing::Test {
     Play game;
 };
 
+constexpr std::array<Colour, 9> kColours{{{255, 4, 0},
+                                          {102, 255, 0},
+                                          {250, 0, 255},
+                                          {51, 0, 255},
+                                          {255, 176, 0},
+                                          {1, 254, 255},
+                                          {127, 127, 127},
+                                          {28, 28, 28},
+                                          {227, 227, 227}}};
+
 /// The paint is shaded and seen through glass, so each channel lies near seven eighths of the colour's own.
 void expectColour(Pixel pixel, int n)
 {
-    constexpr std::array<Colour, 9> kColours{{{255, 4, 0},
-                                              {102, 255, 0},
-                                              {250, 0, 255},
-                                              {51, 0, 255},
-                                              {255, 176, 0},
-                                              {1, 254, 255},
-                                              {127, 127, 127},
-                                              {28, 28, 28},
-                                              {227, 227, 227}}};
     const auto near = [](uint8_t seen, uint8_t own) { return std::abs(seen - own * 7 / 8) < 40; };
     const Colour own = kColours.at(n - 1);
     EXPECT_TRUE(near(pixel.red, own.red) && near(pixel.green, own.green) && near(pixel.blue, own.blue))
         << testing::PrintToString(pixel) << " is not " << kNames.at(n - 1);
+}
+
+double linear(uint8_t channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Colour c)
+{
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+/// Of light: 1 for the same, 21 for black on white.
+double contrast(Colour a, Colour b)
+{
+    const double one = luminance(a), other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// How far apart two colours look, by hue as well as by light: their distance in CIE Lab.
+double apart(Colour a, Colour b)
+{
+    const auto lab = [](Colour c) {
+        const double r = linear(c.red), g = linear(c.green), b = linear(c.blue);
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047), y = f(luminance(c)),
+                     z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+/// A name as it is drawn: the middle colour of what lies behind it, and how far its pixels stray from blends of its
+/// own colour with that: a rim of another colour strays far.
+struct Lettering {
+    Colour behind;
+    float stray = 0;
+};
+
+/// How far a pixel lies from the nearest blend of two colours, in channel units.
+float strayFromBlends(Pixel seen, Colour own, Pixel under)
+{
+    const std::array<float, 3> p{float(seen.red), float(seen.green), float(seen.blue)},
+        a{float(own.red), float(own.green), float(own.blue)},
+        b{float(under.red), float(under.green), float(under.blue)};
+    float along = 0, span = 0;
+    for (size_t c = 0; c < 3; ++c)
+        along += (p[c] - a[c]) * (b[c] - a[c]), span += (b[c] - a[c]) * (b[c] - a[c]);
+    const float share = std::clamp(along / std::max(span, 1.f), 0.f, 1.f);
+    float off = 0;
+    for (size_t c = 0; c < 3; ++c)
+        off += std::pow(p[c] - (a[c] + (b[c] - a[c]) * share), 2.f);
+    return std::sqrt(off);
+}
+
+Lettering lettering(const Play& game, Node& name, Colour own)
+{
+    const Ink ink = game.ink(name);
+    const Image with = stage().capture();
+    name.setVisible(false);
+    const Image without = stage().capture();
+    name.setVisible(true);
+
+    std::array<std::vector<uint8_t>, 3> channels;
+    Lettering drawn;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x) {
+            if (!ink.pixels[static_cast<size_t>(y) * ink.width + x])
+                continue;
+            const Pixel seen = with.at(x, with.height - 1 - y), under = without.at(x, with.height - 1 - y);
+            drawn.stray = std::max(drawn.stray, strayFromBlends(seen, own, under));
+            channels[0].push_back(under.red), channels[1].push_back(under.green), channels[2].push_back(under.blue);
+        }
+    const auto middle = [](std::vector<uint8_t>& values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+    drawn.behind = {middle(channels[0]), middle(channels[1]), middle(channels[2])};
+    return drawn;
 }
 
 std::string hubName()
@@ -192,6 +274,123 @@ TEST_F(ColourJars, SayANameOnceASecond)
     game.wait(1.02);
     game.tap(jar(other));
     EXPECT_EQ(game.heard(numbered("Color_%d.mp3", other)), 1);
+}
+
+// The names used to carry a dark rim that was not theirs, which alone let white and yellow read on a cream panel.
+TEST_F(ColourJars, EachNameReadsInItsOwnColourAloneOnWhatLiesBehindIt)
+{
+    constexpr int kYellow = 5, kWhite = 9;
+    for (int turn = 1; turn <= 9; ++turn) {
+        const int k = asked();
+        SCOPED_TRACE(kNames[k - 1]);
+        Node& name = game.find(kNames[k - 1]);
+        game.waitUntil([&] { return name.scale() == Scale(1) && !name.isBusy(); });
+        const Colour own = kColours.at(k - 1);
+        const Lettering drawn = lettering(game, name, own);
+        EXPECT_LT(drawn.stray, 40) << "a rim of another colour";
+        EXPECT_GE(apart(own, drawn.behind), 60) << testing::PrintToString(drawn.behind);
+        if (k == kYellow || k == kWhite)
+            EXPECT_GE(contrast(own, drawn.behind), 3) << testing::PrintToString(drawn.behind);
+        carryDrop(game, aboveJar(k));
+    }
+}
+
+// The aim of that number, or the middle where the ink has fewer.
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    return aim < aims.size() ? aims[aim] : ink.box.centre();
+}
+
+/// The middle or a corner of the middle third, on the ink or not: a jar is seen whole, though its glass lets the
+/// shelf show through.
+Vec2 aimWithin(const Ink& ink, size_t aim)
+{
+    const Rect third = ink.middleThird();
+    const std::array aims{ink.box.centre(), Vec2{third.x, third.y}, Vec2{third.right(), third.y},
+                          Vec2{third.x, third.top()}, Vec2{third.right(), third.top()}};
+    return aims.at(aim);
+}
+
+/// Where jar n shows: its glass, front and back, and the paint in it.
+Ink jarInk(const Play& game, int n)
+{
+    Ink jar = game.ink(*game.seen("Color_jar_back.png").at(n - 1));
+    const Ink front = game.ink(*game.seen("Color_jar_front.png").at(n - 1));
+    for (size_t pixel = 0; pixel < jar.pixels.size(); ++pixel)
+        jar.pixels[pixel] = jar.pixels[pixel] || front.pixels[pixel];
+    const float left = std::min(jar.box.x, front.box.x), bottom = std::min(jar.box.y, front.box.y);
+    jar.box = {left, bottom, std::max(jar.box.right(), front.box.right()) - left,
+               std::max(jar.box.top(), front.box.top()) - bottom};
+    return jar;
+}
+
+/// The drop as it waits on the doily, and where its drawn middle lies from a finger that carries it up from there.
+struct DropInk {
+    Ink waiting;
+    Vec2 grip;
+};
+
+DropInk dropInk(Play& game)
+{
+    game.waitUntil([&] { return dropIsReady(game); });
+    DropInk drop{.waiting = game.ink(game.find("Color_Drop.png")), .grip = {}};
+    const Vec2 lifted = drop.waiting.box.centre() + Vec2{0, 40};
+    game.press(drop.waiting.box.centre());
+    game.slide(lifted);
+    drop.grip = game.ink(game.find("Color_Drop.png")).box.centre() - lifted;
+    game.slide(kDrop);
+    game.lift();
+    return drop;
+}
+
+// Taken at the middle third of the drop on the doily and carried up, the drop goes into its jar when its drawn middle
+// is let go on the middle or a corner of the middle third of the jar as drawn.
+TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
+{
+    std::vector<Ink> jars;
+    for (size_t aim = 0; aim < 5; ++aim) {
+        Play game;
+        openColor_Learn(game);
+        game.wait(0.5);
+        for (int jar = static_cast<int>(jars.size()) + 1; jar <= 9; ++jar)
+            jars.push_back(jarInk(game, jar));
+        const DropInk drop = dropInk(game);
+        for (int turn = 1; turn <= 9; ++turn) {
+            game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
+            const int jar = askedColour(game);
+            const Vec2 from = aimAt(drop.waiting, aim), lifted = from + Vec2{0, 40}, to = aimWithin(jars[jar - 1], aim);
+            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(to));
+            game.press(from);
+            game.slide(lifted);
+            game.slide(to - drop.grip);
+            game.lift();
+            ASSERT_EQ(fullJars(game), turn);
+        }
+    }
+}
+
+// A tap on the middle third of a jar, or of the name panel, says that colour.
+TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnItsMiddleThird)
+{
+    game.wait(0.5);
+    for (int jar = 1; jar <= 9; ++jar) {
+        const Ink drawn = jarInk(game, jar);
+        for (size_t corner = 0; corner < 5; ++corner) {
+            const Vec2 aim = aimWithin(drawn, corner);
+            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(aim));
+            game.forget();
+            game.tap(aim);
+            EXPECT_EQ(game.heard(numbered("Color_%d.mp3", jar)), 1);
+            game.wait(1.05);
+        }
+    }
+    for (const Vec2 aim : game.ink(game.find("Color_Text_panel.png")).aims()) {
+        game.forget();
+        game.tap(aim);
+        EXPECT_EQ(game.heard(numbered("Color_%d.mp3", asked())), 1) << testing::PrintToString(aim);
+        game.wait(1.05);
+    }
 }
 
 TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)

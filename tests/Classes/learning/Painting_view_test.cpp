@@ -43,9 +43,20 @@ TEST_F(Painting, IsColouredStampedErasedAndClearedByTouch)
     EXPECT_EQ(game.scene(), routes::learningHub()->name());
 }
 
+// What shows agrees with the scene: once every finger is up, no sticker looks held.
+void expectNoStickerLooksHeld(Play& game)
+{
+    for (int kind = 1; kind <= 10; ++kind)
+        for (const Node* sticker : placedStickers(game, numbered("Draw_sticker%d.png", kind)))
+            EXPECT_EQ(sticker->scale(), Scale(1)) << kind << " at " << testing::PrintToString(sticker->position());
+}
+
 TEST(PaintingAfterSmallHands, LeavesNoDeadEnd)
 {
-    expectNoDeadEnds(open, playPainting_view);
+    expectNoDeadEnds(open, [](Play& game) {
+        expectNoStickerLooksHeld(game);
+        playPainting_view(game);
+    });
 }
 
 TEST_F(Painting, VisitsShowDrawingsAtRandom)
@@ -269,6 +280,129 @@ TEST_F(Painting, TheDialogOpenedAgainWhileItClosesStaysOpen)
     game.wait(1);
     EXPECT_FALSE(game.sees("Pop_Done.png"));
     EXPECT_TRUE(listIsOut("Draw_Pencle_1.png"));
+}
+
+// Two fingers on two stickers: the first one picked used to stay enlarged, as if still held, for good.
+TEST_F(Painting, ASecondFingerOnAnotherStickerLetsTheFirstOneGo)
+{
+    constexpr Vec2 onFirst{220, 600}, onSecond{420, 600};
+    chooseTool(game, Stickers);
+    placeSticker(onFirst);
+    placeSticker(onSecond);
+    game.press(onFirst, 0);
+    game.press(onSecond, 1);
+    game.wait(0.3);
+    game.lift(1);
+    game.lift(0);
+    game.wait(0.3);
+    const std::vector<Node*> stickers = placedStickers(game, "Draw_sticker1.png");
+    ASSERT_EQ(stickers.size(), 2u);
+    for (const Node* sticker : stickers)
+        EXPECT_EQ(sticker->scale(), Scale(1)) << testing::PrintToString(sticker->position());
+}
+
+// The aim of that number, or the middle where the ink has fewer.
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    return aim < aims.size() ? aims[aim] : ink.box.centre();
+}
+
+Vec2 aimAtThumb(const Play& game, int tool, size_t aim)
+{
+    return aimAt(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
+}
+
+// Each tool's thumb, each size, the dialog's buttons and the back button take a tap on their drawn middle third.
+TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird)
+{
+    for (size_t aim = 0; aim < 5; ++aim) {
+        SCOPED_TRACE(testing::Message() << "aim " << aim);
+        Play game;
+        open(game);
+        for (const int tool : {Stamps, Eraser, Stickers, Pencil}) {
+            game.tap(aimAtThumb(game, tool, aim));
+            game.wait(0.65);
+            EXPECT_TRUE(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)).isBusy()) << "tool " << tool;
+        }
+        for (int size = 1; size <= 4; ++size) {
+            game.tap(aimAt(game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size))), aim));
+            EXPECT_TRUE(game.sees(numbered("Draw_Brush_Select_Size_%d.png", size))) << "size " << size;
+        }
+        for (const char* button : {"Pop_cancle.png", "Pop_Done.png"}) {
+            game.tap(aimAtThumb(game, Reset, aim));
+            game.wait(0.65);
+            game.tap(aimAt(game.ink(game.find(button)), aim));
+            game.wait(1);
+            EXPECT_FALSE(game.sees(button)) << button;
+        }
+        game.tap(aimAt(game.ink(game.find("Setting_Back.png")), aim));
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_EQ(game.scene(), routes::learningHub()->name());
+    }
+}
+
+// Every pencil, stamp and sticker that shows in its list is chosen by a tap on its drawn middle third.
+TEST_F(Painting, EachItemShownInASideListIsChosenOnItsMiddleThird)
+{
+    for (const auto& [tool, picture, count] :
+         {std::tuple{Pencil, "Draw_Pencle_1.png", 22}, std::tuple{Stamps, "Draw_brush%d.png", 10},
+          std::tuple{Stickers, "Draw_sticker%d.png", 10}}) {
+        chooseTool(game, tool);
+        int shown = 0;
+        for (int item = 1; item <= count; ++item) {
+            Node& drawn = tool == Pencil ? *game.all(picture).at(item - 1) : *game.all(numbered(picture, item)).back();
+            const std::vector<Vec2> aims = game.ink(drawn).aims();
+            shown += !aims.empty();
+            for (const Vec2 aim : aims) {
+                SCOPED_TRACE(testing::Message() << picture << " " << item << " at " << testing::PrintToString(aim));
+                game.forget();
+                game.tap(aim);
+                EXPECT_EQ(game.heard("tap.mp3"), 1);
+                EXPECT_TRUE(drawn.isBusy()) << "it pulses";
+                game.wait(0.35);
+            }
+        }
+        EXPECT_GE(shown, 4) << picture << ": the items that show";
+        chooseTool(game, Eraser);
+    }
+}
+
+// The page as drawn takes a stamp, a stroke and a sticker on its middle third; a sticker is picked on its own middle
+// third, and there the eraser hides it once it has been picked.
+TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
+{
+    const Ink page = game.ink(game.find("Dumy_canvas.png"));
+    for (const Vec2 aim : page.aims()) {
+        SCOPED_TRACE(testing::PrintToString(aim));
+        const Image before = frame();
+        game.press(aim);
+        game.move(aim + Vec2{0, 6});
+        game.lift();
+        EXPECT_NE(colourAt(frame(), aim + Vec2{0, 3}), colourAt(before, aim + Vec2{0, 3})) << "a stroke";
+    }
+    chooseTool(game, Stamps);
+    for (const Vec2 aim : page.aims()) {
+        const Image before = frame();
+        game.tap(aim);
+        EXPECT_NE(frame().pixels, before.pixels) << "a stamp at " << testing::PrintToString(aim);
+    }
+    for (const Vec2 aim : page.aims()) {
+        SCOPED_TRACE(testing::PrintToString(aim));
+        chooseTool(game, Stickers);
+        placeSticker(aim);
+        Node* sticker = placedStickers(game, "Draw_sticker1.png").back();
+        ASSERT_EQ(sticker->position(), aim);
+        const Vec2 onSticker = game.ink(*sticker).aims().back();
+        game.press(onSticker);
+        game.wait(0.3);
+        EXPECT_EQ(sticker->scale(), Scale(1.2)) << "picked";
+        game.lift();
+        game.wait(0.3);
+        chooseTool(game, Eraser);
+        game.tap(onSticker);
+        EXPECT_FALSE(sticker->isVisible()) << "erased";
+    }
 }
 
 }  // namespace

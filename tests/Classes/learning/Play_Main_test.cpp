@@ -121,5 +121,55 @@ TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
     EXPECT_TRUE(isMin[2]);
 }
 
+// A game tapped just before the switch button used to open in the middle of the switch's fade, which it cut short.
+TEST_F(PlayMain, TheSwitchButtonWinsOverAGameTappedJustBefore)
+{
+    for (const double gap : {0.1, 0.3}) {
+        SCOPED_TRACE(gap);
+        const int before = Dressup_char;
+        game.tap(gameButton(1));
+        game.wait(gap);
+        game.tap(kSwitchButton);
+        game.wait(1);
+        EXPECT_EQ(game.scene(), "Play_Main");
+        EXPECT_NE(Dressup_char, before);
+        EXPECT_TRUE(game.sees(before == 1 ? "Dress_boy_button.png" : "Dress_girl_button.png")) << "the other twin";
+    }
+}
+
+// Each game's picture, the ball and the switch button take a tap on the middle or a corner of the middle third of
+// what is drawn of them, jumping or not.
+TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnTheirMiddleThird)
+{
+    constexpr Numbered<const char*, 4> kGames{{{"ABCD_Play", "Color_Learn", "Shape_Learn", "Painting_view"}}};
+    for (int which = 1; which <= 4; ++which)
+        for (size_t aim = 0; aim < 5; ++aim) {
+            const std::vector<Vec2> aims = game.ink(game.find(numbered("mainTool_%d.png", which))).aims();
+            if (aim >= aims.size())
+                continue;
+            SCOPED_TRACE(testing::Message() << kGames[which] << " at " << testing::PrintToString(aims[aim]));
+            game.tap(aims[aim]);
+            game.wait(0.45);
+            EXPECT_EQ(game.scene(), kGames[which]);
+            comeBack(game);
+            game.wait(0.3);
+        }
+
+    for (const Vec2 aim : game.ink(game.find("Play_ball.png")).aims()) {
+        game.forget();
+        game.tap(aim);
+        EXPECT_EQ(game.heard("ball_0.mp3"), 1) << testing::PrintToString(aim);
+        game.wait(1.05);
+    }
+
+    for (const Vec2 aim : game.ink(game.find("Dress_girl_button.png")).aims()) {
+        game.tap(aim);
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_EQ(Dressup_char, 2) << testing::PrintToString(aim);
+        switchTwins(game);
+        game.wait(0.3);
+    }
+}
+
 }  // namespace
 }  // namespace game

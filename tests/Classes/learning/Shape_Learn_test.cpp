@@ -20,10 +20,14 @@ void openShape_Learn(Play& game)
     game.waitUntil([&] { return game.scene() == "Shape_Learn"; });
 }
 
+std::string bigShape(int shape)
+{
+    return numbered("Learn_Shape_%d.png", shape);
+}
+
 class ShapeBoard : public testing::Test {
 protected:
     ShapeBoard() { openShape_Learn(game); }
-    static std::string bigShape(int shape) { return numbered("Learn_Shape_%d.png", shape); }
 
     Play game;
 };
@@ -124,6 +128,58 @@ TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
     game.tap(kPlaces[shape]);
     EXPECT_EQ(game.heard(name), 1);
     EXPECT_TRUE(game.find(bigShape(shape)).isBusy()) << "it pulses";
+}
+
+// The aim of that number, or the middle where the ink has fewer.
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    return aim < aims.size() ? aims[aim] : ink.box.centre();
+}
+
+/// Takes up the waiting shape at that aim of its thumbnail, and lets it go where its drawn middle is on `to`.
+void carryBy(Play& game, int shape, size_t aim, Vec2 to)
+{
+    const Vec2 from = aimAt(game.ink(game.find(thumb(shape))), aim), lifted = from + Vec2{0, 40};
+    game.press(from);
+    game.slide(lifted);
+    const Vec2 grip = game.ink(game.find(bigShape(shape))).box.centre() - lifted;
+    game.slide(to - grip);
+    game.lift();
+}
+
+// A placed shape fills its hollow on the board, so that its ink is where the board shows the place.
+Numbered<Ink, kShapes> hollowsOnTheBoard()
+{
+    Play game;
+    openShape_Learn(game);
+    Numbered<Ink, kShapes> hollows;
+    while (placedCount(game) < kShapes) {
+        const int shape = waitForShape(game);
+        dropAt(game, kPlaces[shape]);
+        game.wait(0.6);
+        hollows[shape] = game.ink(game.find(bigShape(shape)));
+    }
+    return hollows;
+}
+
+// Each shape, taken at the middle third of its picture on the doily, goes in when its drawn middle is let go on the
+// middle or a corner of the middle third of its hollow; the finger comes up from the doily.
+TEST(ShapeBoardTargets, EachHollowTakesItsShapeOnItsMiddleThird)
+{
+    const Numbered<Ink, kShapes> hollows = hollowsOnTheBoard();
+    for (size_t aim = 0; aim < 5; ++aim) {
+        Play game;
+        openShape_Learn(game);
+        for (int turn = 1; turn <= kShapes; ++turn) {
+            const int shape = waitForShape(game);
+            const Vec2 to = aimAt(hollows[shape], aim);
+            SCOPED_TRACE(testing::Message() << "shape " << shape << " at " << testing::PrintToString(to));
+            carryBy(game, shape, aim, to);
+            game.wait(0.25);  // The big shape hops into its place.
+            ASSERT_EQ(placedCount(game), turn);
+        }
+    }
 }
 
 TEST_F(ShapeBoard, LeavesForTheHubWithTheBackKeyAtOnce)
