@@ -112,5 +112,16 @@ TEST_F(Panel, SharesThePictureWithoutItsButtonsAndOnlyIfItWasWritten)
     EXPECT_EQ(game.heard("ShowShareDailog"), 1);
 }
 
+TEST_F(Panel, TwoFingersOnShareShareOnce)
+{
+    tapAndWait(kSettings);
+    game.tap(kShare);
+    game.tap(kShare, 1);
+    game.wait(0.2);
+    game.tap(kShare);
+    game.wait(1);
+    EXPECT_EQ(game.heard("ShowShareDailog"), 1);
+}
+
 }  // namespace
 }  // namespace game
