@@ -78,18 +78,15 @@ class Targets : public testing::TestWithParam<Target> {};
 TEST_P(Targets, TakeATapOnTheMiddleThirdOfWhatIsDrawn)
 {
     const Target& target = GetParam();
-    const auto inkOf = [&](Play& game) {
-        target.open(game);
-        return game.ink(target.node ? target.node(game) : game.find(target.name));
-    };
-    std::vector<Vec2> aims = [&] {
+    const std::vector<Vec2> aims = [&] {
         Play game;
-        return inkOf(game).aims();
+        target.open(game);
+        return game.ink(target.node ? target.node(game) : game.find(target.name)).aims();
     }();
     ASSERT_FALSE(aims.empty());
     for (const Vec2 aim : aims) {
         Play game;
-        inkOf(game);
+        target.open(game);
         game.forget();
         game.tap(aim);
         game.wait(0.5);
