@@ -111,6 +111,8 @@ void Setting_panel::menuItemFunction(Button& button)
         showMuteFlags();
         break;
     case kShare:
+        if (button.isBusy())  // A second finger, or a quick second tap, would save and share the picture twice.
+            break;
         button.run(pulse(1.2));
         share();
         break;

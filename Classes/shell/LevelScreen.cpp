@@ -128,10 +128,13 @@ void LevelScreen::addPanels()
     }
 }
 
+// An arrow may be pressed while the row still slides in, right after the back key brought the map: the slide that it
+// starts takes over, or the panel that was centred would keep the centred panel's opacity when it lands.
 void LevelScreen::showSelection()
 {
     for (int level = 1; level <= kLevelCount; ++level) {
         Sprite* panel = levelPanels[level];
+        panel->stopActions();
         panel->setOpacity(kAside);
         panel->run(moveTo(kSlide, {windowCentre().x + (level - LevelNo) * (panel->width() + 10), panel->y()}));
         if (level == LevelNo)

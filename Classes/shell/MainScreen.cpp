@@ -112,6 +112,7 @@ void MainScreen::onKeyReleased(Key key)
         return;
     audio().stopAllEffects();
     playTap();
+    unschedule("GotoMore");  // The child's last wish wins: the exit dialog is not to give way to the more-apps page.
     ExitPopUp();
 }
 
@@ -128,6 +129,7 @@ void MainScreen::tapPlay()
     playIcon->run(rotateBy(0.35, 360));
     audio().play("buttonHint.mp3");
     playButton->run(pulse(), delay(1));
+    unschedule("GotoMore");  // A more tap just before: the map, chosen last, is not to open under the more-apps page.
     stage().replace(routes::levelMap(), 1.2);
 }
 

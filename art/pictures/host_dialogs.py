@@ -44,8 +44,16 @@ def two_little_stars():
                  both(twinkle(150, -90, 16, SUN), twinkle(176, -44, 9, LILAC)))
 
 
+def finger_mark():
+    """Where the mouse's second finger rests: a ring that shows on any picture, with a dot at the very point."""
+    ring = oval(0, 0, 17)
+    return (flat(ring, WHITE, .35) + stroke(ring, widgets.DUSK, 7, .55) + stroke(ring, WHITE, 3.5)
+            + flat(oval(0, 0, 3.5), ROSE))
+
+
 def assets():
     yield Picture('host_board', (600, 700), at(0, 16, widgets.board(574, 636)))
+    yield Picture('host_finger', (48, 48), finger_mark())
     yield widgets.button_picture('host_yes', 130, GREEN, 'tick')
     yield widgets.button_picture('host_no', 130, RED, 'cross')
     yield Picture('host_map', ILLUSTRATION, way_to_the_map)

@@ -125,6 +125,8 @@ void Stage::drawScenes(Renderer& renderer)
     }
     if (overlay)
         overlay->visit(renderer);
+    if (marks)
+        marks->visit(renderer);
 }
 
 // When pictures have been named since the last frame, those about to be shown are decoded together.
@@ -137,6 +139,8 @@ void Stage::decodeShownPictures()
         scene->listShownPictures(pictures);
     if (overlay)
         overlay->listShownPictures(pictures);
+    if (marks)
+        marks->listShownPictures(pictures);
     Texture::decodeTogether(pictures, [&] {
         if (!std::exchange(warmedUp, true))
             renderer().warmUp();

@@ -52,6 +52,9 @@ public:
     /// A tree that lies over the scenes and takes all input while it is there; null takes it away.
     void setOverlay(Ref<Node> node);
 
+    /// A tree drawn over everything, which takes no input and stands still: the host's marks. Null takes it away.
+    void setMarks(Ref<Node> node) { marks = std::move(node); }
+
     /// One frame of play. After a stall the step is bounded: the game slows down and skips nothing.
     void step(double seconds);
     void draw();
@@ -87,6 +90,7 @@ private:
     std::optional<Fade> fade;
     std::function<void()> request;
     Ref<Node> overlay;
+    Ref<Node> marks;
     std::vector<std::function<void()>> chores;
 
     unsigned long picturesNamed = 0;  ///< The pictures' count when those shown were last decoded.

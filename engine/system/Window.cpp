@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/system/Log.h"
+
 namespace engine {
 
 Subsystem::~Subsystem()
@@ -15,8 +17,10 @@ Subsystem::~Subsystem()
 
 Window::Window(const char* title, int width, int height, Uint32 flags, const SurfaceAttributes& surface)
 {
-    if (!video)
-        throw std::runtime_error(std::string("No display (") + SDL_GetError() + "): start from a desktop session.");
+    if (!video) {
+        logDebug("No video driver: %s", SDL_GetError());  // What SDL tried is for --verbose; the user needs a desktop.
+        throw std::runtime_error("No display to show the game on: start it from a desktop session.");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

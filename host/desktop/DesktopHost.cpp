@@ -61,6 +61,7 @@ DesktopHost::DesktopHost(bool fullscreen)
     SDL_GL_SetSwapInterval(1);
     offerDialogs(picturesFolder(), [this] { quitting = true; });
     fitFrame();
+    fingerMark.emplace();
     app.onStart();
 }
 
@@ -79,6 +80,7 @@ void DesktopHost::run()
         while (!quitting && (stage().isPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
             handle(event);
         pointers.deliver();
+        fingerMark->show(pointers.secondFingerAt());
 
         const Clock::time_point now = Clock::now();
         stage().step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());

@@ -3,6 +3,7 @@
 
 #include "engine/system/Engine.h"
 #include "engine/system/Window.h"
+#include "host/desktop/FingerMark.h"
 #include "host/desktop/Pointers.h"
 
 namespace host {
@@ -29,6 +30,7 @@ private:
     engine::Window window;
     engine::Engine services;
     Pointers pointers;
+    std::optional<FingerMark> fingerMark;  ///< Made once the engine can load pictures.
     bool quitting = false;
 };
 

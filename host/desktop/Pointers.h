@@ -23,6 +23,9 @@ public:
     /// Once a frame.
     void deliver() { pacer.deliver(); }
 
+    /// Where the mouse's second finger rests, in design units, while it does.
+    std::optional<engine::Vec2> secondFingerAt() const { return secondFinger; }
+
 private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleButton(const SDL_MouseButtonEvent& event);

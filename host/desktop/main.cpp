@@ -4,24 +4,7 @@
 
 #include "engine/system/Log.h"
 #include "host/desktop/DesktopHost.h"
-
-namespace {
-
-constexpr const char* kHelp = R"(Two Little Stars: a touch game for small children.
-
-Usage: little-stars [--fullscreen] [--verbose] [--help]
-
-  --fullscreen   fill the screen
-  --verbose      show the debug log
-
-Play with your fingers on a touch screen, or with the mouse.
-
-  Ctrl, while dragging   a second finger, to pinch and turn a sticker
-  Escape                 back
-  F11                    fill the screen, or stop filling it
-)";
-
-}  // namespace
+#include "host/desktop/Help.h"
 
 int main(int argc, char** argv)
 try {

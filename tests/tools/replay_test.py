@@ -6,6 +6,10 @@ import tempfile
 
 from PIL import Image
 
+shown = subprocess.run([sys.argv[1], '--help'], capture_output=True, text=True, check=True)
+assert 'wait SECONDS' in shown.stdout, shown
+assert subprocess.run([sys.argv[1], '--sed', '7'], capture_output=True).returncode == 2
+
 replay = subprocess.Popen([sys.argv[1], '--seed', '7'], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
 

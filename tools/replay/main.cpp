@@ -166,6 +166,10 @@ std::optional<host::HeadlessOptions> readOptions(const std::vector<std::string_v
 
 int main(int argc, char** argv)
 try {
+    if (argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h"))) {
+        std::cout << kUsage;
+        return 0;
+    }
     const auto options = readOptions({argv + 1, argv + argc});
     if (!options) {
         std::cerr << kUsage;

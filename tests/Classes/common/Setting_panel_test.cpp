@@ -1,5 +1,7 @@
 #include "Classes/common/Setting_panel.h"
 
+#include <random>
+
 #include "tests/support/Play.h"
 
 namespace game {
@@ -23,11 +25,18 @@ struct Panel : testing::Test {
         game.wait(1.1);
     }
 
+    /// Left to right, as the mutes show them.
+    static std::array<const char*, 4> row()
+    {
+        return {"level.png", isSoundOnOff ? "mute.png" : "sound.png", isMusicOnOff ? "musicoff.png" : "musicon.png",
+                "share.png"};
+    }
+
     void expectRowOut()
     {
-        for (const auto& [picture, place] :
-             {std::pair{"level.png", kLevel}, {"sound.png", kSound}, {"musicon.png", kMusic}, {"share.png", kShare}})
-            EXPECT_LT(distance(game.where(picture), place), 0.01) << picture;
+        for (int place = 0; const char* picture : row())
+            EXPECT_LT(distance(game.where(picture), std::array{kLevel, kSound, kMusic, kShare}[place++]), 0.01)
+                << picture;
     }
 
     Play game;
@@ -109,6 +118,59 @@ TEST_F(Panel, SharesThePictureWithoutItsButtonsAndOnlyIfItWasWritten)
 
     std::filesystem::remove_all(folders().writable);
     tapAndWait(kShare);
+    EXPECT_EQ(game.heard("ShowShareDailog"), 1);
+}
+
+// Three quick fingers on the row, and the activity finished now and then; once they have left and the row has come to
+// rest, it shows what the panel knows.
+TEST_F(Panel, QuickFingersLeaveTheRowAtRestAndAgreeingWithTheMutes)
+{
+    const std::array kButtons{kSettings, kLevel, kSound, kMusic, kShare};
+    std::mt19937 dice(7);
+    const auto roll = [&](int sides) { return static_cast<int>(dice() % sides); };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        game.back();
+        game.openLevel(1);
+        std::array<bool, 3> down{};
+        for (int event = 0; event < 80; ++event) {
+            const int finger = roll(3);
+            if (down[finger])
+                game.lift(finger);
+            else
+                game.press(kButtons[roll(5)] + Vec2(roll(41) - 20, roll(41) - 20), finger);
+            down[finger] = !down[finger];
+            if (roll(30) == 0)
+                panel().OpenSettingPanel();
+            game.wait(std::array{0.0, 0.0, 1 / 60.0, 0.1, 0.3, 0.5, 0.9}[roll(7)]);
+        }
+        for (int finger = 0; finger < 3; ++finger)
+            if (down[finger])
+                game.lift(finger);
+        game.wait(1.5);
+
+        const auto seen = std::ranges::count_if(row(), [&](const char* picture) { return game.sees(picture); });
+        EXPECT_FALSE(game.sees(isSoundOnOff ? "sound.png" : "mute.png") ||
+                     game.sees(isMusicOnOff ? "musicon.png" : "musicoff.png"));
+        EXPECT_EQ(audio().effectsVolume(), isSoundOnOff ? 0 : 1);
+        EXPECT_EQ(audio().musicVolume(), isMusicOnOff ? 0 : 0.2f);
+        EXPECT_TRUE(seen == 0 || seen == 4) << seen << " of the row's four buttons show";
+        if (seen == 4)
+            expectRowOut();
+        if (seen == 0)
+            EXPECT_FALSE(game.all("level.png").at(0)->isBusy()) << "a folded row has no pulse";
+        EXPECT_EQ(game.where("setting.png"), kSettings);
+    }
+}
+
+TEST_F(Panel, TwoFingersOnShareShareOnce)
+{
+    tapAndWait(kSettings);
+    game.tap(kShare);
+    game.tap(kShare, 1);
+    game.wait(0.2);
+    game.tap(kShare);
+    game.wait(1);
     EXPECT_EQ(game.heard("ShowShareDailog"), 1);
 }
 

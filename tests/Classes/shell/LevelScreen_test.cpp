@@ -52,5 +52,22 @@ TEST(LevelScreen, AFingerLiftedAfterHomeWasPressedOpensNothing)
     EXPECT_EQ(game.scene(), "MainScreen");
 }
 
+TEST(LevelScreen, AnArrowPressedWhileTheRowSlidesInLeavesOneLevelCentred)
+{
+    Play game;
+    game.openLevel(1);
+    game.back();
+    game.wait(0.05);
+    game.tap(kNext);
+    game.wait(0.5);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const Node& panel = *game.all(numbered("LevelMain_Thumb_%d.png", level)).at(0)->parent();
+        const bool centred = level == 2;
+        EXPECT_EQ(panel.opacity(), centred ? 255 : 254) << "level " << level;
+        EXPECT_EQ(panel.scale(), Scale(centred ? 1 : 0.8f)) << "level " << level;
+    }
+    EXPECT_EQ(game.where("LevelMain_Thumb_2.png"), windowCentre());
+}
+
 }  // namespace
 }  // namespace game

@@ -61,6 +61,26 @@ TEST(MainScreen, ComingBackKeepsTheMutesAndStartsTheStoryOver)
     EXPECT_EQ(store().get("GirlCap", -1), 0);
 }
 
+TEST(MainScreen, AMoreTapGivesWayToPlayOrTheBackKeyRightAfterIt)
+{
+    Play game;
+    game.wait(4.6);
+    game.tap(kMore);
+    game.back();
+    game.wait(1.5);
+    EXPECT_EQ(game.heard("showExitDialog"), 1);
+    EXPECT_EQ(game.heard("moreApps"), 0);
+
+    game.tap(kMore);
+    game.wait(1.5);
+    EXPECT_EQ(game.heard("moreApps"), 1) << "the more button works on its own";
+    game.tap(kMore);
+    game.tap(game.where("play_button.png"), 1);
+    game.wait(1.5);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+    EXPECT_EQ(game.heard("moreApps"), 1);
+}
+
 TEST(MainScreen, OnlyTheBackKeyAsksToQuit)
 {
     Play game;

@@ -37,6 +37,7 @@ until_logged() {
 }
 
 expect_refusal "No display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
+! grep -Eqi "kmsdrm|x11|wayland|driver|SDL" "$log" || fail "the refusal speaks of drivers"
 cp "$game" "$scratch/alone"
 expect_refusal "No asset folder" "$scratch/alone"
 
