@@ -27,7 +27,6 @@ constexpr Vec2 kParked{-500, -500};
 constexpr Vec2 kJarHome{688, 360}, kJarOverGlass{595.5, 538.5};
 constexpr Vec2 kCapHome{470, 250};
 constexpr float kJarBottom = 323;
-constexpr float kDropReach = 20;
 
 // Seconds after the button is pressed.
 constexpr double kGlassComes = 2.7, kLidOff = 3, kJarRises = 3.2, kPouring = 3.6, kFilling = 3.75;
@@ -186,9 +185,12 @@ void Juice_View::letGo()
     heldItem = kNothing;
 }
 
+// Whatever is brought over the jar goes in, as a child expects; the ring on its rim only shows where. Taken only
+// within a small reach of the ring, an orange drawn well inside the jar was refused. The box also reaches a little
+// above the rim, where the lid is held to be put on.
 bool Juice_View::isOverJar() const
 {
-    return distance(touchPoint, dropRing->position()) < kDropReach;
+    return jarFront->box().contains(touchPoint);
 }
 
 void Juice_View::dragVegetable(int veg)
