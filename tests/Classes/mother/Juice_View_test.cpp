@@ -91,6 +91,32 @@ TEST_F(JuiceView, ASecondFingerPicksNothingUp)
     EXPECT_FALSE(game.sees("Juice_Veg_Use_8.png"));
 }
 
+TEST_F(JuiceView, AnIngredientDroppedInAHurryStillLiesOnTheOneBefore)
+{
+    const auto fill = [](Play& game, double pause) {
+        for (const int veg : recipe(game)) {
+            game.press(shelfOf(game, veg));
+            game.move(kJar);  // A quick flick, straight there.
+            game.lift();
+            game.wait(pause);
+        }
+        game.wait(0.5);
+        std::vector<float> heights;
+        for (const Node* piece : game.seen("Juice_Veg_Cut7_1.png"))  // The carrot goes in last.
+            heights.push_back(piece->y());
+        return heights;
+    };
+    order(1);
+    const std::vector<float> hurried = fill(game, 0);
+
+    Play unhurried;
+    unhurried.openLevel(3);
+    unhurried.wait(0.8);
+    openMenu(unhurried, kJuices);
+    pick(unhurried, "Mom_Glass_Thumb01.png");
+    EXPECT_EQ(hurried, fill(unhurried, 0.5));
+}
+
 TEST_F(JuiceView, TheBackKeyDiscardsTheWaitingMeal)
 {
     order(1);
