@@ -5,6 +5,22 @@ namespace {
 
 using namespace meal;
 
+/// The point of what shows that is nearest to that one.
+Vec2 nearestShown(const Ink& ink, Vec2 near)
+{
+    const float unit = windowSize().x / static_cast<float>(ink.width);
+    Vec2 best{-1, -1};
+    for (int row = 0; row < ink.height; ++row)
+        for (int column = 0; column < ink.width; ++column) {
+            const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
+            if (ink.pixels[static_cast<size_t>(row) * ink.width + column] &&
+                (best.x < 0 || distance(point, near) < distance(best, near)))
+                best = point;
+        }
+    EXPECT_GE(best.x, 0) << "nothing shows";
+    return best;
+}
+
 class MomFood : public testing::Test {
 protected:
     MomFood()
@@ -132,6 +148,32 @@ TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
     for (const Node* piece : game.seen("Frut1_Cut.png"))
         EXPECT_LT(distance(piece->position(), kPlate), 30);
     EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
+}
+
+TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
+{
+    // What shows of each, the one in front hiding part of the one behind.
+    const auto liftEach = [&](const std::vector<Node*>& pieces) {
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            for (size_t behind = 0; behind < k; ++behind)
+                pieces[behind]->setVisible(false);
+            const Ink ink = game.ink(*pieces[k]);
+            for (size_t behind = 0; behind < k; ++behind)
+                pieces[behind]->setVisible(true);
+            game.press(nearestShown(ink, ink.box.centre()));
+            game.slide({560, 560});
+            EXPECT_EQ(pieces[k]->position(), Vec2(560, 560)) << "piece " << k + 1 << " stays on the plate";
+            game.lift();
+        }
+    };
+    pick(game, "Mom_Food_Thumb01.png");
+    liftEach(game.seen("Frut1_Cut.png"));
+    openMenu(game, kDishes);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        pick(game, numbered("Mom_Plat_Food0%d.png", n));
+        liftEach({&game.find(numbered("Food_Cut%d_1.png", n)), &game.find(numbered("Food_Cut%d_2.png", n))});
+    }
 }
 
 }  // namespace
