@@ -176,5 +176,62 @@ TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
     }
 }
 
+/// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.
+class MomFoodAims : public MomFood, public testing::WithParamInterface<size_t> {
+protected:
+    /// Carries what lies there on the plate so that its drawn middle comes to her mouth, and says if she took it.
+    bool feedAtAim(const std::string& item, const char* sound)
+    {
+        const std::vector<Vec2> aims = game.ink(game.character("Mom.json"), "Mouth").aims();
+        EXPECT_FALSE(aims.empty()) << "no mouth";
+        const Vec2 aim = aims.at(GetParam() % aims.size());
+
+        game.press(game.where(item));
+        game.slide(kAside);
+        Node* held = nullptr;
+        for (Node* node : game.seen(item))
+            if (node->position() == kAside)
+                held = node;
+        EXPECT_TRUE(held) << item << " stays on the plate";
+        if (!held)
+            return false;
+        const Vec2 middle = game.ink(*held).box.centre() - kAside;
+        game.forget();
+        game.slide(aim - middle);
+        game.lift();
+        const bool taken = game.heard(sound) == 1;
+        game.wait(2.6);
+        return taken;
+    }
+
+    static constexpr Vec2 kAside{560, 560};  // Far from her mouth.
+};
+
+TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
+{
+    for (int n = 1; n <= 9; ++n) {
+        pick(game, numbered("Mom_Food_Thumb0%d.png", n));
+        EXPECT_TRUE(feedAtAim(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
+    }
+    openMenu(game, kCoconuts);
+    for (int n = 1; n <= 5; ++n) {
+        pick(game, numbered("Mom_Coconut_0%d.png", n));
+        EXPECT_TRUE(feedAtAim(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
+    }
+    openMenu(game, kDishes);
+    for (int n = 1; n <= 5; ++n)
+        for (int piece = 1; piece <= (n <= 3 ? 2 : 1); ++piece) {
+            pick(game, numbered("Mom_Plat_Food0%d.png", n));
+            const std::string picture = numbered("Food_Cut%d_%d.png", n, piece);
+            EXPECT_TRUE(feedAtAim(picture, "eat1.mp3")) << picture;
+        }
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb01.png");
+    finishJuice(game);
+    EXPECT_TRUE(feedAtAim("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 5));
+
 }  // namespace
 }  // namespace game
