@@ -1,5 +1,7 @@
 #include "tests/playthroughs/Mom_Food.h"
 
+#include "tests/support/Monkey.h"
+
 namespace game {
 namespace {
 
@@ -173,6 +175,35 @@ TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
         SCOPED_TRACE(n);
         pick(game, numbered("Mom_Plat_Food0%d.png", n));
         liftEach({&game.find(numbered("Food_Cut%d_1.png", n)), &game.find(numbered("Food_Cut%d_2.png", n))});
+    }
+}
+
+TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
+{
+    const char* const lists[]{"Mom_Food_Thumb0%d.png", "Mom_Glass_Thumb0%d.png", "Mom_Coconut_0%d.png",
+                              "Mom_Plat_Food0%d.png"};
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(3);
+        Monkey monkey(game, seed);
+        for (int romp = 0; romp < 4; ++romp) {
+            monkey.romp(200);
+            finishJuice(game);
+            game.wait(1);
+            std::vector<int> shown, dimmed;
+            for (int menu = 1; menu <= 4; ++menu) {
+                if (game.find(numbered("Food_Main_thumb%d.png", menu)).opacity() == 180)
+                    dimmed.push_back(menu);
+                for (int n = 1; n <= 5; ++n)
+                    if (game.sees(numbered(lists[menu - 1], n))) {
+                        shown.push_back(menu);
+                        break;
+                    }
+            }
+            EXPECT_EQ(shown, dimmed);
+            EXPECT_EQ(shown.size(), 1u);
+        }
     }
 }
 
