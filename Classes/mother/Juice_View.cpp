@@ -27,7 +27,6 @@ constexpr Vec2 kParked{-500, -500};
 constexpr Vec2 kJarHome{688, 360}, kJarOverGlass{595.5, 538.5};
 constexpr Vec2 kCapHome{470, 250};
 constexpr float kJarBottom = 323;
-constexpr float kDropReach = 20;
 
 // Seconds after the button is pressed.
 constexpr double kGlassComes = 2.7, kLidOff = 3, kJarRises = 3.2, kPouring = 3.6, kFilling = 3.75;
@@ -186,9 +185,12 @@ void Juice_View::letGo()
     heldItem = kNothing;
 }
 
+// Whatever is brought over the jar goes in, as a child expects; the ring on its rim only shows where. Taken only
+// within a small reach of the ring, an orange drawn well inside the jar was refused. The box also reaches a little
+// above the rim, where the lid is held to be put on.
 bool Juice_View::isOverJar() const
 {
-    return distance(touchPoint, dropRing->position()) < kDropReach;
+    return jarFront->box().contains(touchPoint);
 }
 
 void Juice_View::dragVegetable(int veg)
@@ -213,18 +215,19 @@ void Juice_View::chop(int veg)
         Sprite* piece = add(sprite(cutPicture(veg)), {.z = 2});
         piece->setPosition(dropRing->position() + Vec2{chance().between(-20, 20), chance().between(-30, 30)});
         piece->setRotation(static_cast<float>(10 + chance().below(41)));
-        piece->run(jumpTo(0.2, {piece->x(), pileHeight(i)}, 20));
+        piece->run(jumpTo(0.2, {piece->x(), pileHeight()}, 20));
         jarPieces[jarStage][i] = piece;
     }
 }
 
-// Each ingredient comes to rest half a piece above the one before.
-float Juice_View::pileHeight(int piece) const
+// Each ingredient comes to rest half a piece above where the one before comes to rest: that one may still be falling
+// in, and counting from where it is now left the new pieces floating over the jar.
+float Juice_View::pileHeight() const
 {
-    if (jarStage == 1)
-        return kJarBottom;
-    const auto& beneath = jarPieces[jarStage - 1];
-    return (jarStage == 2 ? kJarBottom : beneath[piece]->y()) + beneath[0]->height() / 2;
+    float height = kJarBottom;
+    for (int stage = 1; stage < jarStage; ++stage)
+        height += jarPieces[stage][0]->height() / 2;
+    return height;
 }
 
 void Juice_View::dragCap()

@@ -34,7 +34,7 @@ private:
     bool isOverJar() const;
     void dragVegetable(int veg);
     void chop(int veg);
-    float pileHeight(int piece) const;
+    float pileHeight() const;
     void dragCap();
 
     // The mixer's run. All three parts start with the tap, and keep time by their delays.

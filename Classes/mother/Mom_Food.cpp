@@ -300,19 +300,24 @@ void Mom_Food::serveDish(int n)
 
 // Feeding.
 
+// Where two pieces overlap, the finger takes the one whose middle is nearer: the first one under it was the piece
+// lying behind, so a child who pressed the pink cupcake lifted the yellow one.
 void Mom_Food::pickUp()
 {
-    for (int number = 1; number <= plateCount; ++number) {
-        Sprite* item = plateItems[number];
-        if (!item->isUnder(touchPoint))
-            continue;
-        playTap();
-        item->childByTag(kShadowTag)->setVisible(false);
-        item->setZ(15);
-        heldItem = number;
-        heldHome = item->position();
+    int nearest = 0;
+    for (int number = 1; number <= plateCount; ++number)
+        if (plateItems[number]->isUnder(touchPoint) &&
+            (nearest == 0 || distance(plateItems[number]->position(), touchPoint) <
+                                 distance(plateItems[nearest]->position(), touchPoint)))
+            nearest = number;
+    if (nearest == 0)
         return;
-    }
+    Sprite* item = plateItems[nearest];
+    playTap();
+    item->childByTag(kShadowTag)->setVisible(false);
+    item->setZ(15);
+    heldItem = nearest;
+    heldHome = item->position();
 }
 
 void Mom_Food::putBack()

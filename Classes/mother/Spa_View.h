@@ -111,7 +111,7 @@ private:
     void dragTweezer();
     void dragPimpleTool();
     void testStep4();
-    void dragCucumber(Eye& slot, Eye otherSlot, const Rect& leftSpot);
+    void dragCucumber(Eye& slot, Eye otherSlot);
     void layCucumber(Vec2 restPoint, Vec2 starsAt);
     bool hasCucumberOn() const { return cucumber1Slot != Eye::None || cucumber2Slot != Eye::None; }
     void dragSteamer();

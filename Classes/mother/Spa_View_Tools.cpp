@@ -21,9 +21,18 @@ constexpr uint8_t kClear = 0, kFull = 255, kSteamDone = 254;
 // Tags.
 constexpr int kPadded = 1, kPlucked = 1, kPopped = 5, kTaskDone = 5;
 
-constexpr Rect kLeftSpotOfSlice1{311.5, 700, 30, 30}, kLeftSpotOfSlice2{311.5, 717, 30, 30};
-constexpr Rect kRightSpot{466.5, 717, 30, 30};
-constexpr std::array kSteamedEyes{Rect{461.5, 717, 30, 30}, Rect{316.5, 717, 30, 30}};
+// Where a slice lies on each eye. A slice is laid, or lifted by the steam, when the hit box meets the square around
+// it: a square that only began there reached up and to the right of the eye, and the lower half of a slice on it
+// never answered.
+constexpr Vec2 kLeftSlice{311.5, 700}, kRightSlice{466.5, 700};
+constexpr float kSliceSpot = 30;
+
+constexpr Rect spotAround(Vec2 slice)
+{
+    return {slice.x - kSliceSpot / 2, slice.y - kSliceSpot / 2, kSliceSpot, kSliceSpot};
+}
+
+constexpr Rect kLeftSpot = spotAround(kLeftSlice), kRightSpot = spotAround(kRightSlice);
 
 /// Returns the new opacity. It wraps around like the byte that it is.
 uint8_t addOpacity(Sprite& sprite, int step)
@@ -98,8 +107,8 @@ void Spa_View::onTouchMoved(const Touch&)
     case Tool::LeftPad: dragPad(*leftEyeSpot, {310.5, 668}, *rightEyeSpot); break;
     case Tool::Tweezer: dragTweezer(); break;
     case Tool::PimpleTool: dragPimpleTool(); break;
-    case Tool::Cucumber1: dragCucumber(cucumber1Slot, cucumber2Slot, kLeftSpotOfSlice1); break;
-    case Tool::Cucumber2: dragCucumber(cucumber2Slot, cucumber1Slot, kLeftSpotOfSlice2); break;
+    case Tool::Cucumber1: dragCucumber(cucumber1Slot, cucumber2Slot); break;
+    case Tool::Cucumber2: dragCucumber(cucumber2Slot, cucumber1Slot); break;
     case Tool::Steamer: dragSteamer(); break;
     }
 }
@@ -382,15 +391,15 @@ void Spa_View::testStep4()
         endStep();
 }
 
-void Spa_View::dragCucumber(Eye& slot, Eye otherSlot, const Rect& leftSpot)
+void Spa_View::dragCucumber(Eye& slot, Eye otherSlot)
 {
     follow();
-    if (touchHitBox->box().intersects(leftSpot) && otherSlot != Eye::Left) {
+    if (touchHitBox->box().intersects(kLeftSpot) && otherSlot != Eye::Left) {
         slot = Eye::Left;
-        layCucumber({311.5, 700}, {316.5, 700});
+        layCucumber(kLeftSlice, {316.5, 700});
     } else if (touchHitBox->box().intersects(kRightSpot) && otherSlot != Eye::Right) {
         slot = Eye::Right;
-        layCucumber({466.5, 700}, {461.5, 700});
+        layCucumber(kRightSlice, {461.5, 700});
     }
 }
 
@@ -412,7 +421,7 @@ void Spa_View::dragSteamer()
 {
     follow(kSteamerReach);
     steamFace();
-    if (std::ranges::any_of(kSteamedEyes, [this](const Rect& eye) { return touchHitBox->box().intersects(eye); })) {
+    if (touchHitBox->box().intersects(kLeftSpot) || touchHitBox->box().intersects(kRightSpot)) {
         dropCucumberFrom(Eye::Left);
         dropCucumberFrom(Eye::Right);
     }

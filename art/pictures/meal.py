@@ -52,6 +52,12 @@ def menus():
             place_mat(BLUE, at(0, -10, drinks.coconut(1), scale=.8)), place_mat(LILAC, hot_food))
 
 
+def centred(art):
+    """With the middle of its ink on the middle of the picture, where the child holds a piece to feed it."""
+    left, top, width, height = bounds(art)
+    return at(-left - width / 2, -top - height / 2, art)
+
+
 def cast_shadow(art):
     return faded(.32, blurred(2.5, silhouette(SHADE, art)))
 
@@ -59,8 +65,8 @@ def cast_shadow(art):
 def fruit_pictures():
     for n, (whole, piece) in enumerate(FRUITS, 1):
         yield thumbnail(f'Mom_Food_Thumb0{n}', (98, 124), whole(), stands=True)
-        yield Picture(f'Frut{n}_Cut', PIECE_SIZE, piece())
-        yield Picture(f'Frut{n}_Shadow', (116, 116), at(2, 6, cast_shadow(piece())))
+        yield Picture(f'Frut{n}_Cut', PIECE_SIZE, centred(piece()))
+        yield Picture(f'Frut{n}_Shadow', (116, 116), at(2, 6, cast_shadow(centred(piece()))))
 
 
 def drink_pictures():
@@ -73,10 +79,10 @@ def drink_pictures():
 
 
 def dish_pictures():
-    pizza, sandwich = dishes.pizza_slice(), dishes.sandwich()
-    cupcakes = [at(x, -4, food.cupcake(colour), scale=.5) for x, colour in ((-12, SUN), (12, PINK))]
-    pairs = ((pizza, dishes.pizza_slice(olives=True), cast_shadow(pizza)),
-             (sandwich, dishes.sandwich(PINK), cast_shadow(sandwich)), (*cupcakes, shadow(2, 25, 40, 11)))
+    pizza, sandwich = centred(dishes.pizza_slice()), centred(dishes.sandwich())
+    cupcakes = [centred(at(0, 0, food.cupcake(colour), scale=.5)) for colour in (SUN, PINK)]
+    pairs = ((pizza, centred(dishes.pizza_slice(olives=True)), cast_shadow(pizza)),
+             (sandwich, centred(dishes.sandwich(PINK)), cast_shadow(sandwich)), (*cupcakes, shadow(2, 25, 40, 11)))
     for n, (behind, in_front, shade) in enumerate(pairs, 1):
         yield Picture(f'Food_Cut{n}_1', PIECE_SIZE, behind)
         yield Picture(f'Food_Cut{n}_2', PIECE_SIZE, in_front)

@@ -231,6 +231,20 @@ Ink Play::ink(Node& node) const
     return difference(with, without);
 }
 
+Ink Play::ink(const std::vector<Node*>& nodes) const
+{
+    const Image with = stage().capture();
+    std::vector<bool> wereVisible;
+    for (Node* node : nodes) {
+        wereVisible.push_back(node->isVisible());
+        node->setVisible(false);
+    }
+    const Image without = stage().capture();
+    for (size_t k = 0; k < nodes.size(); ++k)
+        nodes[k]->setVisible(wereVisible[k]);
+    return difference(with, without);
+}
+
 Ink Play::ink(Skeleton& character, std::string_view slot) const
 {
     const Image with = stage().capture();

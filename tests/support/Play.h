@@ -97,6 +97,9 @@ public:
     /// Where the node, with its children, shows on the screen now, what lies over it aside. Hides it for a moment.
     Ink ink(Node& node) const;
 
+    /// Where those nodes show together, as one thing drawn in parts does.
+    Ink ink(const std::vector<Node*>& nodes) const;
+
     /// Where the slot of the character shows. Sets its alpha to 0 for a moment, and then holds it at what it was.
     Ink ink(Skeleton& character, std::string_view slot) const;
 

@@ -47,7 +47,7 @@ TEST_F(JuiceView, TheWrongVegetableAndOneThatMissesTheJarGoBack)
 {
     order(1);
     game.drag(shelfOf(game, 2), kJar);
-    game.drag(shelfOf(game, 8), kJar - Vec2{21, 0});
+    game.drag(shelfOf(game, 8), kJar - Vec2{120, 0});
     for (const int veg : {2, 8}) {
         EXPECT_EQ(piecesOf(veg), 0u);
         EXPECT_TRUE(game.sees(numbered("Juice_Veg_Thumb_%d.png", veg)));
@@ -91,6 +91,32 @@ TEST_F(JuiceView, ASecondFingerPicksNothingUp)
     EXPECT_FALSE(game.sees("Juice_Veg_Use_8.png"));
 }
 
+TEST_F(JuiceView, AnIngredientDroppedInAHurryStillLiesOnTheOneBefore)
+{
+    const auto fill = [](Play& game, double pause) {
+        for (const int veg : recipe(game)) {
+            game.press(shelfOf(game, veg));
+            game.move(kJar);  // A quick flick, straight there.
+            game.lift();
+            game.wait(pause);
+        }
+        game.wait(0.5);
+        std::vector<float> heights;
+        for (const Node* piece : game.seen("Juice_Veg_Cut7_1.png"))  // The carrot goes in last.
+            heights.push_back(piece->y());
+        return heights;
+    };
+    order(1);
+    const std::vector<float> hurried = fill(game, 0);
+
+    Play unhurried;
+    unhurried.openLevel(3);
+    unhurried.wait(0.8);
+    openMenu(unhurried, kJuices);
+    pick(unhurried, "Mom_Glass_Thumb01.png");
+    EXPECT_EQ(hurried, fill(unhurried, 0.5));
+}
+
 TEST_F(JuiceView, TheBackKeyDiscardsTheWaitingMeal)
 {
     order(1);
@@ -102,6 +128,55 @@ TEST_F(JuiceView, TheBackKeyDiscardsTheWaitingMeal)
     EXPECT_EQ(game.scene(), "LevelScreen");
     EXPECT_EQ(stage().sceneCount(), 1u);
 }
+
+/// A child aims at the middle of what is drawn, or at a corner of its middle third; a run for each.
+class JuiceAims : public JuiceView, public testing::WithParamInterface<size_t> {
+protected:
+    Vec2 aimAt(const Ink& target) const
+    {
+        const std::vector<Vec2> aims = target.aims();
+        EXPECT_FALSE(aims.empty()) << "nothing shows";
+        return aims.at(GetParam() % aims.size());
+    }
+
+    /// Lifts what the finger holds there, carried so that its own drawn middle lies on the aim.
+    void carry(Node& held, Vec2 aim)
+    {
+        game.slide(kAside);
+        const Vec2 middle = game.ink(held).box.centre() - kAside;
+        game.slide(aim - middle);
+        game.lift();
+    }
+
+    static constexpr Vec2 kAside{470, 560};  // Clear of the jar and the lid.
+};
+
+TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndTheButtonIsPressedWhereItIsDrawn)
+{
+    order(1);
+    game.wait(0.5);
+    const Ink jar = game.ink({&game.find("Mix_Jar_blank.png"), &game.find("Mix_Jar_Up-part.png")});
+    for (const int veg : recipe(game)) {
+        game.press(shelfOf(game, veg));
+        carry(game.find(numbered("Juice_Veg_Use_%d.png", veg)), aimAt(jar));
+        EXPECT_EQ(piecesOf(veg), 10u) << "vegetable " << veg << " was refused";
+    }
+
+    game.wait(0.3);
+    Node& lid = *game.all("Mix_Cap.png").front();
+    lid.setVisible(true);
+    const Ink lidOnJar = game.ink(lid);
+    lid.setVisible(false);
+    game.press(game.where("Mix_Cap.png"));
+    carry(game.find("Mix_Cap.png"), aimAt(lidOnJar));
+    EXPECT_TRUE(lid.isVisible()) << "the lid was refused";
+
+    game.forget();
+    game.tap(aimAt(game.ink(game.find("Mix_Off.png"))));
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAim, JuiceAims, testing::Range<size_t>(0, 5));
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Makeup_View.h"
 
 #include "Classes/mother/Makeup_View.h"
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -118,6 +119,91 @@ TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
     EXPECT_FALSE(game.sees("Makeup_EyeBall_Thumb_1.png"));
     EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
 }
+
+TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
+{
+    // The thumbnails of each list, and the buttons of each page.
+    const char* const lists[]{
+        "Makeup_Hair_Thumb_%d.png",      "Makeup_EyeBall_Thumb_%d.png", "Makeup_EyeLash_Thumb_%d.png",
+        "Makeup_EyeShadow_Thumb_%d.png", "Makeup_EyeLine_Thumb_%d.png", "Makeup_EyeBrow_Thumb_%d.png",
+        "Makeup_Blush_Thumb_%d.png",     "Makeup_Lipstik_Thumb_%d.png", "Makeup_Necklace_Thumb_%d.png",
+        "Makeup_Earing_Thumb_%d.png",    "Makeup_Nosering_Thumb_%d.png"};
+    const std::vector<std::vector<const char*>> pages{
+        {"Mackup_Hair_Thumb.png", "Mackup_Eyeball.png", "Mackup_Eyelace_Thumb.png"},
+        {"Mackup_Eye-shadow_Thumb.png", "Mackup_Eyebrow_Thumb.png", "Mackup_Eyeliner_Thumb.png"},
+        {"Mackup_Blush_Thumb.png", "Mackup_Lipstick_Thumb.png", "Mackup_Necklace_Thumb.png"},
+        {"Machup_Earing_Thumb.png", "Machup_Nosering_thumb.png"}};
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(2);
+        Monkey monkey(game, seed);
+        for (int romp = 0; romp < 4; ++romp) {
+            monkey.romp(200);
+            int listsShown = 0, pagesShown = 0;
+            for (const char* list : lists) {
+                bool shown = false;
+                for (int n = 1; n <= 10; ++n)
+                    shown = shown || game.sees(numbered(list, n));
+                listsShown += shown;
+            }
+            for (const auto& page : pages) {
+                const auto shown = std::ranges::count_if(page, [&](const char* button) { return game.sees(button); });
+                EXPECT_TRUE(shown == 0 || shown == std::ssize(page)) << "half a page";
+                pagesShown += shown > 0;
+            }
+            EXPECT_EQ(listsShown, 1);
+            EXPECT_EQ(pagesShown, 1);
+        }
+    }
+}
+
+/// A child taps the middle of a drawn button, or a corner of its middle third; a run for each.
+class MakeupAims : public Makeup, public testing::WithParamInterface<size_t> {
+protected:
+    void tapAim(std::string_view name)
+    {
+        const std::vector<Vec2> aims = game.ink(game.find(name)).aims();
+        ASSERT_FALSE(aims.empty()) << name << " can't be seen";
+        game.tap(aims.at(GetParam() % aims.size()));
+    }
+};
+
+TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
+{
+    // By pages, the one whose list is open last, as its button then does nothing.
+    const std::vector<std::vector<std::pair<const char*, const char*>>> pages{
+        {{"Mackup_Eyeball.png", "Makeup_EyeBall_Thumb_1.png"},
+         {"Mackup_Eyelace_Thumb.png", "Makeup_EyeLash_Thumb_1.png"},
+         {"Mackup_Hair_Thumb.png", "Makeup_Hair_Thumb_1.png"}},
+        {{"Mackup_Eye-shadow_Thumb.png", "Makeup_EyeShadow_Thumb_1.png"},
+         {"Mackup_Eyebrow_Thumb.png", "Makeup_EyeBrow_Thumb_1.png"},
+         {"Mackup_Eyeliner_Thumb.png", "Makeup_EyeLine_Thumb_1.png"}},
+        {{"Mackup_Blush_Thumb.png", "Makeup_Blush_Thumb_1.png"},
+         {"Mackup_Lipstick_Thumb.png", "Makeup_Lipstik_Thumb_1.png"},
+         {"Mackup_Necklace_Thumb.png", "Makeup_Necklace_Thumb_1.png"}},
+        {{"Machup_Earing_Thumb.png", "Makeup_Earing_Thumb_1.png"},
+         {"Machup_Nosering_thumb.png", "Makeup_Nosering_Thumb_1.png"}},
+    };
+    for (size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            tapAim("Panel_next.png");
+            game.wait(0.55);
+        }
+        for (const auto& [button, firstItem] : pages[page]) {
+            tapAim(button);
+            game.wait(0.75);
+            EXPECT_TRUE(game.sees(firstItem)) << button << " opened no list";
+        }
+    }
+    for (int page = 3; page >= 1; --page) {
+        tapAim("Panel_previous.png");
+        game.wait(0.55);
+        EXPECT_TRUE(game.sees(pages[page - 1].front().first)) << "page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 5));
 
 }  // namespace
 }  // namespace game

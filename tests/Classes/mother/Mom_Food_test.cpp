@@ -1,9 +1,27 @@
 #include "tests/playthroughs/Mom_Food.h"
 
+#include "tests/support/Monkey.h"
+
 namespace game {
 namespace {
 
 using namespace meal;
+
+/// The point of what shows that is nearest to that one.
+Vec2 nearestShown(const Ink& ink, Vec2 near)
+{
+    const float unit = windowSize().x / static_cast<float>(ink.width);
+    Vec2 best{-1, -1};
+    for (int row = 0; row < ink.height; ++row)
+        for (int column = 0; column < ink.width; ++column) {
+            const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
+            if (ink.pixels[static_cast<size_t>(row) * ink.width + column] &&
+                (best.x < 0 || distance(point, near) < distance(best, near)))
+                best = point;
+        }
+    EXPECT_GE(best.x, 0) << "nothing shows";
+    return best;
+}
 
 class MomFood : public testing::Test {
 protected:
@@ -133,6 +151,118 @@ TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
         EXPECT_LT(distance(piece->position(), kPlate), 30);
     EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
 }
+
+TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
+{
+    // What shows of each, the one in front hiding part of the one behind.
+    const auto liftEach = [&](const std::vector<Node*>& pieces) {
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            for (size_t behind = 0; behind < k; ++behind)
+                pieces[behind]->setVisible(false);
+            const Ink ink = game.ink(*pieces[k]);
+            for (size_t behind = 0; behind < k; ++behind)
+                pieces[behind]->setVisible(true);
+            game.press(nearestShown(ink, ink.box.centre()));
+            game.slide({560, 560});
+            EXPECT_EQ(pieces[k]->position(), Vec2(560, 560)) << "piece " << k + 1 << " stays on the plate";
+            game.lift();
+        }
+    };
+    pick(game, "Mom_Food_Thumb01.png");
+    liftEach(game.seen("Frut1_Cut.png"));
+    openMenu(game, kDishes);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        pick(game, numbered("Mom_Plat_Food0%d.png", n));
+        liftEach({&game.find(numbered("Food_Cut%d_1.png", n)), &game.find(numbered("Food_Cut%d_2.png", n))});
+    }
+}
+
+TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
+{
+    const char* const lists[]{"Mom_Food_Thumb0%d.png", "Mom_Glass_Thumb0%d.png", "Mom_Coconut_0%d.png",
+                              "Mom_Plat_Food0%d.png"};
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(3);
+        Monkey monkey(game, seed);
+        for (int romp = 0; romp < 4; ++romp) {
+            monkey.romp(200);
+            finishJuice(game);
+            game.wait(1);
+            std::vector<int> shown, dimmed;
+            for (int menu = 1; menu <= 4; ++menu) {
+                if (game.find(numbered("Food_Main_thumb%d.png", menu)).opacity() == 180)
+                    dimmed.push_back(menu);
+                for (int n = 1; n <= 5; ++n)
+                    if (game.sees(numbered(lists[menu - 1], n))) {
+                        shown.push_back(menu);
+                        break;
+                    }
+            }
+            EXPECT_EQ(shown, dimmed);
+            EXPECT_EQ(shown.size(), 1u);
+        }
+    }
+}
+
+/// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.
+class MomFoodAims : public MomFood, public testing::WithParamInterface<size_t> {
+protected:
+    /// Carries what lies there on the plate so that its drawn middle comes to her mouth, and says if she took it.
+    bool feedAtAim(const std::string& item, const char* sound)
+    {
+        const std::vector<Vec2> aims = game.ink(game.character("Mom.json"), "Mouth").aims();
+        EXPECT_FALSE(aims.empty()) << "no mouth";
+        const Vec2 aim = aims.at(GetParam() % aims.size());
+
+        game.press(game.where(item));
+        game.slide(kAside);
+        Node* held = nullptr;
+        for (Node* node : game.seen(item))
+            if (node->position() == kAside)
+                held = node;
+        EXPECT_TRUE(held) << item << " stays on the plate";
+        if (!held)
+            return false;
+        const Vec2 middle = game.ink(*held).box.centre() - kAside;
+        game.forget();
+        game.slide(aim - middle);
+        game.lift();
+        const bool taken = game.heard(sound) == 1;
+        game.wait(2.6);
+        return taken;
+    }
+
+    static constexpr Vec2 kAside{560, 560};  // Far from her mouth.
+};
+
+TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
+{
+    for (int n = 1; n <= 9; ++n) {
+        pick(game, numbered("Mom_Food_Thumb0%d.png", n));
+        EXPECT_TRUE(feedAtAim(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
+    }
+    openMenu(game, kCoconuts);
+    for (int n = 1; n <= 5; ++n) {
+        pick(game, numbered("Mom_Coconut_0%d.png", n));
+        EXPECT_TRUE(feedAtAim(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
+    }
+    openMenu(game, kDishes);
+    for (int n = 1; n <= 5; ++n)
+        for (int piece = 1; piece <= (n <= 3 ? 2 : 1); ++piece) {
+            pick(game, numbered("Mom_Plat_Food0%d.png", n));
+            const std::string picture = numbered("Food_Cut%d_%d.png", n, piece);
+            EXPECT_TRUE(feedAtAim(picture, "eat1.mp3")) << picture;
+        }
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb01.png");
+    finishJuice(game);
+    EXPECT_TRUE(feedAtAim("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 5));
 
 }  // namespace
 }  // namespace game

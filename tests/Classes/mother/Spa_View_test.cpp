@@ -1,5 +1,8 @@
 #include "tests/playthroughs/Spa_View.h"
 
+#include <numbers>
+#include <ranges>
+
 namespace game {
 namespace {
 
@@ -123,6 +126,168 @@ TEST_F(Spa, TheHintHandIsLeftNeitherAskewNorRunning)
     EXPECT_EQ(game.find("Baby_towel_thumb.png").opacity(), 255);
     EXPECT_FALSE(game.sees(kHand));
 }
+
+// Where a child aims: the middle of the drawn target and the corners of its middle third. A held picture is carried so
+// that its own drawn middle, or the drawn end of a tool, comes to lie there.
+
+constexpr Vec2 kAside{384, 420};  // Where a tool in the hand is looked at, clear of every target.
+
+/// The drawn end of a tool that points that way, from the finger: the ink farthest along it.
+Vec2 tipOf(const Ink& ink, Vec2 finger, Vec2 way)
+{
+    const float unit = windowSize().x / static_cast<float>(ink.width);
+    const auto along = [&](Vec2 point) { return (point - finger).x * way.x + (point - finger).y * way.y; };
+    std::vector<Vec2> points;
+    for (int row = 0; row < ink.height; ++row)
+        for (int column = 0; column < ink.width; ++column)
+            if (ink.pixels[static_cast<size_t>(row) * ink.width + column])
+                points.push_back({(column + 0.5f) * unit, (row + 0.5f) * unit});
+    const float farthest = std::ranges::max(points | std::views::transform(along));
+    Vec2 sum;
+    int count = 0;
+    for (const Vec2 point : points)
+        if (along(point) > farthest - 3)
+            sum += point, ++count;
+    return sum * (1.f / static_cast<float>(count)) - finger;
+}
+
+/// Takes the tool, and says where its drawn middle or its drawn end lies from the finger; the finger stays down.
+Vec2 takeAndMeasure(Play& game, std::string_view thumb, std::string_view inHand, std::optional<Vec2> way = {})
+{
+    spa::take(game, thumb);
+    game.slide(kAside);
+    Node& tool = game.find(inHand);
+    std::vector<Node*> hidden;
+    for (const Ref<Node>& child : tool.children())  // The steam that it puffs is not the tool.
+        if (child->isVisible())
+            hidden.push_back(child.get()), child->setVisible(false);
+    const Ink ink = game.ink(tool);
+    for (Node* child : hidden)
+        child->setVisible(true);
+    return way ? tipOf(ink, kAside, *way) : ink.box.centre() - kAside;
+}
+
+/// The half of a picture of both eyes on that side of her face.
+Ink sideOf(const Ink& both, bool left)
+{
+    const float unit = windowSize().x / static_cast<float>(both.width), between = both.box.centre().x;
+    Ink side = both;
+    int from = side.width, to = -1, bottom = side.height, top = -1;
+    for (int row = 0; row < side.height; ++row)
+        for (int column = 0; column < side.width; ++column) {
+            auto pixel = side.pixels[static_cast<size_t>(row) * side.width + column];
+            if ((column * unit < between) != left)
+                pixel = false;
+            if (pixel)
+                from = std::min(from, column), to = std::max(to, column), bottom = std::min(bottom, row),
+                top = std::max(top, row);
+        }
+    side.box = {from * unit, bottom * unit, (to - from + 1) * unit, (top - bottom + 1) * unit};
+    return side;
+}
+
+class SpaAims : public testing::TestWithParam<size_t> {
+protected:
+    SpaAims() { game.openLevel(1); }
+
+    Vec2 aimAt(Node& target) const { return aimOfRun(game.ink(target)); }
+    Vec2 aimAt(std::string_view target) const { return aimAt(game.find(target)); }
+
+    /// This run's aim on the drawn target. Where a corner of the middle third is clear, as in a ring, the next one.
+    Vec2 aimOfRun(const Ink& target) const
+    {
+        const std::vector<Vec2> aims = target.aims();
+        EXPECT_FALSE(aims.empty()) << "nothing shows";
+        return aims.at(GetParam() % aims.size());
+    }
+
+    Play game;
+};
+
+/// Twice round the aims: the first time the left eye gets the first slice, the second time the right one.
+class SpaSliceAims : public SpaAims {
+protected:
+    bool leftFirst() const { return GetParam() < 5; }
+};
+
+TEST_P(SpaAims, EyePadsGoOnTheRingsUnderHerEyes)
+{
+    spa::playToStep(game, 4);
+    for (const auto& [pad, inHand, ring] :
+         {std::tuple{"eye_mask_thumb_1.png", "Spa_Right_eyeUse.png", "eye_mask_dirt_right.png"},
+          std::tuple{"eye_mask_thumb_2.png", "Spa_Left_eyeUse.png", "eye_mask_dirt_left.png"}}) {
+        SCOPED_TRACE(ring);
+        const Vec2 aim = aimAt(ring), middle = takeAndMeasure(game, pad, inHand);
+        game.forget();
+        game.slide(aim - middle);
+        game.lift();
+        EXPECT_EQ(game.heard("tap.mp3"), 1) << "not laid";
+        game.wait(0.3);
+        EXPECT_GT(game.where(inHand).y, 600) << "flown back";
+    }
+}
+
+TEST_P(SpaAims, TheTweezerPlucksAndTheWandPopsAtTheirDrawnEnds)
+{
+    spa::playToStep(game, 4);
+    spa::padEyes(game);
+
+    const Vec2 tweezerEnd = takeAndMeasure(game, "Spa_Twizzer_Thumb.png", "Spa_Twizzer_use2.png", Vec2{-1, 0});
+    for (int k = 1; k <= 9; ++k) {
+        Node& hair = *game.all(numbered("eyebrow_hair_%d.png", k)).front();
+        if (hair.position().y < 700)
+            continue;  // Plucked on the way to another.
+        const Vec2 finger = aimAt(hair) - tweezerEnd;
+        game.slide(finger);
+        game.wait(0.25);  // It stands still while it plucks one on the way.
+        game.move(finger + Vec2{0.5, 0});
+        game.wait(0.25);
+        EXPECT_LT(hair.position().y, 700) << "hair " << k << " is still there";
+    }
+    game.lift();
+
+    const float angle = -33 * std::numbers::pi_v<float> / 180;
+    const Vec2 wandEnd =
+        takeAndMeasure(game, "Pimpl_Thumb.png", "Pimple_Use.png", Vec2{-std::cos(angle), std::sin(angle)});
+    for (const char* name : {"Spa_pimpal1.png", "Spa_pimpal2.png"})
+        for (Node* pimple : game.seen(name)) {
+            if (pimple->isBusy() || pimple->scale().x < 1)
+                continue;  // Popped on the way to another.
+            game.slide(aimAt(*pimple) - wandEnd);
+            game.wait(0.25);
+            EXPECT_EQ(pimple->scale(), Scale(0)) << "a pimple at " << testing::PrintToString(pimple->position());
+        }
+    game.lift();
+}
+
+TEST_P(SpaSliceAims, SlicesGoOnHerEyesAndTheSteamLiftsThemFromThere)
+{
+    spa::playToStep(game, 5);
+    for (const bool left : {leftFirst(), !leftFirst()}) {
+        const Vec2 middle = takeAndMeasure(game, "Spa_Panel_cucumber.png", "Spa_use_cucumber.png");
+        const Ink lids = game.ink(*game.all("Spa_Eyeclose.png").front());  // Shut while she is busy.
+        const Vec2 aim = aimOfRun(sideOf(lids, left));
+        game.forget();
+        game.slide(aim - middle);
+        game.lift();
+        EXPECT_EQ(game.heard("cucumber.mp3"), 1) << "not laid on the " << (left ? "left" : "right") << " eye";
+    }
+
+    const Vec2 mouth = takeAndMeasure(game, "Spa_SteamerThumb.png", "Spa_SteamerUse.png", Vec2{0, 1});
+    Node* slice = nullptr;
+    for (Node* laid : game.seen("Spa_use_cucumber.png"))
+        if ((laid->x() < windowCentre().x) == leftFirst())
+            slice = laid;
+    ASSERT_TRUE(slice);
+    const Vec2 aim = aimAt(*slice);
+    game.forget();
+    game.slide(aim - mouth);
+    EXPECT_EQ(game.heard("cucumber.mp3"), 2) << "the slices stay";
+    game.lift();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAim, SpaAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, SpaSliceAims, testing::Range<size_t>(0, 10));
 
 }  // namespace
 }  // namespace game
