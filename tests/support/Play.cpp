@@ -223,12 +223,7 @@ std::vector<Vec2> Ink::aims() const
 
 Ink Play::ink(Node& node) const
 {
-    const Image with = stage().capture();
-    const bool wasVisible = node.isVisible();
-    node.setVisible(false);
-    const Image without = stage().capture();
-    node.setVisible(wasVisible);
-    return difference(with, without);
+    return ink(std::vector<Node*>{&node});
 }
 
 Ink Play::ink(const std::vector<Node*>& nodes) const
