@@ -104,6 +104,26 @@ TEST_F(Invitation, TheEditorShutsOutAllElseAndClosingItKeepsTheText)
     EXPECT_EQ(input().focused(), nullptr);
 }
 
+// At its full size the longest text would run far out of its box, over the title and off the card.
+TEST_F(Invitation, TheLongestTextIsSetSmallerToStayInItsBoxOnTheCard)
+{
+    const Ink paper = game.ink(game.find("Inv_Paper_1.png"));
+    openStep(game, kText);
+    for (size_t left = countCharacters(cardText(game).text()); left > 0; --left)
+        input().eraseCharacter();
+    for (int words = 0; words < 60; ++words)
+        input().typeText("Bébé ");
+    game.tap(game.where("Txt_Done.png"));
+    ASSERT_EQ(countCharacters(cardText(game).text()), 300);
+    game.wait(0.1);
+    game.shot("invitation_longest_text");
+
+    const Rect box = host::boxInWindow(cardText(game)), text = game.ink(cardText(game)).box;
+    EXPECT_EQ(box.overlap(paper.box), box);
+    EXPECT_EQ(text.overlap(box), text);
+    EXPECT_GT(text.height, box.height * 0.75) << "it need not be set smaller than that";
+}
+
 TEST_F(Invitation, AStickerOffThePaperFadesAndIsThrownAway)
 {
     const Node& sticker = firstSticker();
