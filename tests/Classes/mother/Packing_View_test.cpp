@@ -160,6 +160,20 @@ TEST(PackingLevel, TakesEveryToyLetGoOnTheMiddleOfTheDrawnSuitcase)
     }
 }
 
+// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath.
+TEST_F(Packing, PicksUpEachToyWhereverItsMiddleIsDrawn)
+{
+    for (int number = 1; number <= 15; ++number) {
+        Node& picture = toy(game, number);
+        for (Vec2 aim : game.ink(picture).aims()) {
+            game.press(aim);
+            EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(aim);
+            game.lift();
+            game.wait(0.25);
+        }
+    }
+}
+
 TEST_F(Packing, APackedToysSlotTakesTheNextToyOfTheOrder)
 {
     const std::vector<int> before = listedToys(game);
