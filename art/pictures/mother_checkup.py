@@ -72,10 +72,11 @@ def _bulb(squeezed=False):
 
 
 def _cuff_on_arm(squeezed):
-    """The band lies on her slanting arm, and the bulb where the hint hand points."""
+    """The band lies on her slanting arm, and the bulb where the hint hand points. Held, the band is the part that
+    the game puts on the arm, 60 left of the finger and 60 above it."""
     swell = (1, .93) if squeezed else .88
-    return group(tube('M-44-66C-10-84 10-80 34-72M40-66Q76-56 74-4', SLATE, 6, 2.4),
-                 at(-70, -79, _band(), turn=-30, scale=swell), at(36, -72, _gauge(60 if squeezed else -70)),
+    return group(tube('M-36-50C-6-78 10-80 34-72M40-66Q76-56 74-4', SLATE, 6, 2.4),
+                 at(-60, -60, _band(), turn=-30, scale=swell), at(36, -72, _gauge(60 if squeezed else -70)),
                  at(74, 46, _bulb(squeezed)))
 
 

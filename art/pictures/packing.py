@@ -10,10 +10,11 @@ THUMB_SIZE = (119, 96)  # The game lines the thumbnails up by their width.
 
 # Each toy with the room that it has where it lies: the size of its picture and, where it differs, the size of the
 # drawing and how far that sits to the right of the picture's middle. The tenth lies against the left edge of the
-# window, and those by the right edge keep a little from it.
-TOYS = ((toys.teddy, (120, 150)), (toys.bunny, (100, 136)), (vehicles.train, (128, 120)), (toys.robot, (106, 120)),
-        (playthings.play_ball, (92, 92)), (vehicles.car, (108, 60)), (toys.rocking_horse, (128, 118)),
-        (toys.kite, (104, 120), (96, 116), -4), (playthings.drum, (110, 108)),
+# window, and those by the right edge keep a little from it. The robot's picture is no wider than the robot, so that
+# it leaves alone the doll that lies over its left side: a touch on her must not lift the robot.
+TOYS = ((toys.teddy, (120, 150)), (toys.bunny, (100, 136)), (vehicles.train, (128, 120)),
+        (toys.robot, (92, 120), (102, 116), -7), (playthings.play_ball, (92, 92)), (vehicles.car, (108, 60)),
+        (toys.rocking_horse, (128, 118)), (toys.kite, (104, 120), (96, 116), -4), (playthings.drum, (110, 108)),
         (animals.giraffe, (128, 150), (90, 146), 29), (toys.letter_blocks, (96, 90)),
         (toys.spinning_top, (100, 94), (92, 90), -4), (playthings.xylophone, (128, 74)), (toys.rag_doll, (98, 124)),
         (vehicles.aeroplane, (118, 78)))
@@ -36,40 +37,45 @@ def playroom():
                  at(300, 694, room.rug(600, 330, LILAC)))
 
 
-# The suitcase, in the backdrop's coordinates. It lies open: the lid stands up behind, hinged at y 768, and the
-# toys drop in over the front wall, whose rim runs along y 792.
+# The suitcase, in the backdrop's coordinates. It lies open, its mouth over the strip where a dropped toy is taken
+# (x 535.5 to 661.5 along y 768 to 798) and around where the packed toys land (x 600 to 670), so it stands left of
+# the middle of its picture. The lid leans back behind, hinged at y 768, and low enough that the middle of the whole
+# case is the mouth; the toys drop in over the front wall, whose rim runs along y 792.
+
+CASE_X = 615  # The middle of the drawn case.
+
 
 def lid():
-    outer, inner = box(530, 652, 220, 124, 30), box(546, 666, 188, 104, 18)
-    pocket = solid('M552 744Q640 730 728 744V770H552Z', tone(LINING, -.06), 3, 2.4,
-                   stroke('M552 750Q640 736 728 750', edge(LINING), 2, .7, (6, 6)), edge(LINING))
-    handle = tube('M612 654C612 628 668 628 668 654', STRAP, 10)
-    tag = at(686, 676, solid('M-13-16H13V12L0 22L-13 12Z', PINK, 3, 2.4, flat(heart(6, 0, 2), WHITE)),
-             flat(oval(0, -10, 2.6), edge(PINK)), turn=-16)
-    return (handle + solid(outer, CASE, 8, inside=gloss('M548 690q2-22 22-30', 5))
+    outer, inner = box(525, 706, 180, 70, 22), box(539, 716, 152, 54, 14)
+    pocket = solid('M545 748Q615 738 685 748V770H545Z', tone(LINING, -.06), 3, 2.4,
+                   stroke('M545 753Q615 743 685 753', edge(LINING), 2, .7, (6, 6)), edge(LINING))
+    handle = tube('M593 708C593 690 637 690 637 708', STRAP, 10)
+    tag = at(680, 724, solid('M-11-14H11V10L0 18L-11 10Z', PINK, 3, 2.4, flat(heart(5, 0, 1), WHITE)),
+             flat(oval(0, -9, 2.4), edge(PINK)), turn=-16)
+    return (handle + solid(outer, CASE, 8, inside=gloss('M542 734q2-16 18-22', 5))
             + solid(inner, LINING, -6, 2.4, dots(ORANGE, 3, 24, .45) + pocket, edge(LINING))
-            + stroke('M664 650Q678 652 683 666', CREAM, 2.2) + tag)
+            + stroke('M640 704Q652 706 657 718', CREAM, 2.2) + tag)
 
 
 def inside_of_base():
-    well = polygon([(528, 764), (752, 764), (762, 794), (518, 794)], 6)
-    return solid(well, tone(LINING, -.22), 0, 2.4, glow(640, 770, 110, 18, SHADE, .3), edge(CASE))
+    well = polygon([(526, 764), (704, 764), (713, 794), (517, 794)], 6)
+    return solid(well, tone(LINING, -.22), 0, 2.4, glow(CASE_X, 770, 92, 18, SHADE, .3), edge(CASE))
 
 
 def suitcase_back():
-    return group(shadow(640, 860, 136, 16), lid(), inside_of_base())
+    return group(shadow(CASE_X, 860, 112, 16), lid(), inside_of_base())
 
 
 def suitcase_front():
-    wall = 'M516 790H764L758 846Q756 862 738 862H542Q524 862 522 846Z'
+    wall = 'M516 790H714L709 846Q707 862 690 862H540Q523 862 521 846Z'
     straps = group(solid(box(x - 13, 790, 26, 72), STRAP, 3, 2.4, stroke(f'M{x} 794V858', tone(STRAP, .3), 2, .8,
                                                                           (5, 5)))
                    + solid(slab(34, 24, 6, x, 808), SUN, 3, 2.4, flat(slab(14, 8, 3, x, 808), edge(SUN)))
-                   for x in (576, 704))
-    rim = tube('M520 792H760', tone(CASE, .35), 9, 2.4)
-    badge = at(640, 830, widgets.smiling_star(22), turn=-8)
-    corners = group(solid(slab(26, 26, 9, x, 850), SUN, 3, 2.2) for x in (535, 745))
-    return group(solid(wall, CASE, 9, inside=straps + gloss('M534 806q0 22 8 36', 5)), corners, rim, badge)
+                   for x in (CASE_X - 52, CASE_X + 52))
+    rim = tube('M519 792H711', tone(CASE, .35), 9, 2.4)
+    badge = at(CASE_X, 830, widgets.smiling_star(20), turn=-8)
+    corners = group(solid(slab(26, 26, 9, x, 850), SUN, 3, 2.2) for x in (534, 696))
+    return group(solid(wall, CASE, 9, inside=straps + gloss('M532 806q0 22 8 36', 5)), corners, rim, badge)
 
 
 # The strip along the bottom, and the thumbnails on it

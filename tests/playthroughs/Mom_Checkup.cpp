@@ -76,6 +76,25 @@ void playUpTo(Play& game, int tool)
         use(game, currentTool(game));
 }
 
+void expectShownAsItIs(const Play& game)
+{
+    const int current = currentTool(game);
+    for (int tool = kThermometer; tool <= kProbe; ++tool) {
+        const Node& picked = thumb(game, tool);
+        EXPECT_EQ(picked.opacity() == 255, tool == current) << "thumb " << tool << ", the turn of " << current;
+        const bool inItsGroup = (tool - 1) / 3 == (current - 1) / 3 && current <= kProbe;
+        EXPECT_EQ(Play::where(picked).x > 0 && Play::where(picked).x < windowSize().x, inItsGroup)
+            << "thumb " << tool << ", the turn of " << current;
+    }
+    for (const char* tool :
+         {"Mom_Thermometer_use.png", "Mom_ice_bag_use.png", "Mom_Tissue_Use.png", "Mom_Stethoscope_Use.png",
+          "Mom_Water_Glass_Use.png", "Mom_Gel_Use.png", "Mom_Ultrasound-Machineuse.png"})
+        EXPECT_FALSE(game.sees(tool)) << tool;
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    EXPECT_EQ(game.sees("Inidication_hand.png"), isCuffOnArm(game));
+    EXPECT_EQ(game.all("Ultrasound_Machine_use1.png").at(0)->x() > 0, current == kProbe) << "the turn of " << current;
+}
+
 }  // namespace checkup
 
 void playMom_Checkup(Play& game)
@@ -83,6 +102,7 @@ void playMom_Checkup(Play& game)
     // Lets go of anything that was left in the hand, and lets any tool that is at work finish.
     game.tap({740, 700});
     game.wait(4.5);
+    checkup::expectShownAsItIs(game);
     checkup::playUpTo(game, checkup::kBirth);
     game.expectLevelComplete(6);
 }

@@ -25,6 +25,10 @@ void pickUp(Play& game, int tool);
 /// Brings the held tool to its target, and rubs there until the condition holds.
 void apply(Play& game, int tool, const std::function<bool()>& until);
 
+/// Once no tool is held or at work: only the thumb whose turn it is is lit, its group of thumbs is on the table, no
+/// tool nor ring shows but the cuff on her arm with the hand pointing at it, and the monitor is in for the probe.
+void expectShownAsItIs(const Play& game);
+
 /// Uses whichever tools come before that one.
 void playUpTo(Play& game, int tool);
 

@@ -30,6 +30,29 @@ void carry(Play& game, int number, Vec2 to)
     game.lift();
 }
 
+void expectShownAsItIs(const Play& game)
+{
+    int loose = 0;
+    for (int number = 1; number <= 15; ++number) {
+        const Node& picture = toy(game, number);
+        if (picture.opacity() == 254) {
+            EXPECT_EQ(picture.scale(), Scale(0.7)) << "packed toy " << number;
+            EXPECT_EQ(picture.y(), 254) << "packed toy " << number;
+            continue;
+        }
+        ++loose;
+        EXPECT_EQ(picture.scale(), Scale(1)) << "toy " << number;
+        EXPECT_EQ(picture.z(), 5) << "toy " << number;
+        EXPECT_TRUE(picture.childByTag(5)->isVisible()) << "the shadow of toy " << number;
+    }
+    const std::vector<int> listed = listedToys(game);
+    EXPECT_EQ(std::ssize(listed), std::min(5, loose));
+    for (int number : listed) {
+        EXPECT_NE(toy(game, number).opacity(), 254) << "listed toy " << number;
+        EXPECT_EQ(game.find(numbered("Packing_Toy_Thumb%d.png", number)).scale(), Scale(1)) << "listed " << number;
+    }
+}
+
 }  // namespace packing
 
 void playPacking_View(Play& game)
@@ -37,6 +60,7 @@ void playPacking_View(Play& game)
     using namespace packing;
     game.tap({384, 10});  // Lets go of anything that is still held.
     game.wait(0.3);
+    expectShownAsItIs(game);
     for (int turn = 1; turn <= 15 && !game.isLevelComplete(); ++turn) {
         const std::vector<int> listed = listedToys(game);
         if (listed.empty())

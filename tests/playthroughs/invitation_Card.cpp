@@ -118,10 +118,37 @@ void clearStepButtons(Play& game)
     }
 }
 
+void expectShownAsItIs(const Play& game)
+{
+    std::vector<int> current;
+    for (int step = kPaper; step <= kText; ++step)
+        if (game.sees(numbered("Inv_Main_thumb_Press_%d.png", step)))
+            current.push_back(step);
+    ASSERT_EQ(current.size(), 1u);
+    const std::array families{"Inv_Paper_Thumb_%d.png", "Inv_Pattern_Thumb_%d.png", "Inv_Corner_Thumb_%d.png",
+                              "Inv_Title_Thumb_%d.png"};
+    for (int step = kPaper; step <= kTitle; ++step)
+        for (int option = 1; option <= 5; ++option)
+            EXPECT_EQ(game.all(numbered(families[step - 1], option)).at(0)->scale(), Scale(step == current[0] ? 1 : 0))
+                << numbered(families[step - 1], option) << " in step " << current[0];
+    EXPECT_LE(game.seen("Stiker_close.png").size(), 1u);
+    for (int number = 1; number <= 10; ++number)
+        for (const Node* sticker : game.seen(numbered("Inv_Sticker_%d.png", number))) {
+            EXPECT_EQ(sticker->opacity(), 255) << "a sticker off the card was kept";
+            EXPECT_NEAR(sticker->childByTag(1)->scale().x * sticker->scale().x, 1, 0.001);
+        }
+    const bool editing = game.all("Fade_black.png").at(0)->opacity() != 0;
+    EXPECT_EQ(game.sees("Txt_Done.png") && game.sees("Txt_close.png"), editing);
+    EXPECT_TRUE(!editing || current[0] == kText);
+}
+
 }  // namespace invitation
 
 void playInvitation(Play& game)
 {
+    game.tap({750, 600});  // Beside the card: lets go of a sticker that a cancelled touch left held.
+    game.wait(0.3);
+    expectShownAsItIs(game);
     game.shot("invitation_start");
     // Small hands may have left the text open, or stickers over the step buttons, where a touch picks them up.
     if (game.sees("Txt_close.png"))

@@ -18,6 +18,10 @@ void addStickers(Play& game);
 /// Moves to the middle of the card the stickers that lie over the step buttons.
 void clearStepButtons(Play& game);
 
+/// Once no finger is down: one step is current and only its options are at full size, at most one close badge shows,
+/// at its size on the screen, no sticker off the card is kept, and the editor is open or shut as a whole.
+void expectShownAsItIs(const Play& game);
+
 /// Taps the step's button and waits for its options.
 void openStep(Play& game, Step step);
 

@@ -221,6 +221,188 @@ TEST_F(MomCheckup, TouchingTheBoxWhileTheUsedTissueReturnsKeepsTheReward)
     EXPECT_EQ(currentTool(game), kStethoscope);
 }
 
+// Aiming at what is drawn.
+
+// The ink that lies above a line, with its box.
+Ink above(Ink ink, float y)
+{
+    const float unit = windowSize().x / static_cast<float>(ink.width);
+    Rect box;
+    for (int row = 0; row < ink.height; ++row)
+        for (int column = 0; column < ink.width; ++column) {
+            const size_t pixel = static_cast<size_t>(row) * ink.width + column;
+            if ((row + 0.5f) * unit < y)
+                ink.pixels[pixel] = false;
+            else if (ink.pixels[pixel])
+                box = box.cover({column * unit, row * unit, unit, unit});
+        }
+    ink.box = box;
+    return ink;
+}
+
+// The middle of the ink that lies within `depth` of its far end, that way: where a tool's drawing ends in its tip.
+Vec2 endOf(const Ink& ink, Vec2 way, float depth)
+{
+    const float unit = windowSize().x / static_cast<float>(ink.width);
+    std::vector<std::pair<float, Vec2>> reach;
+    for (int row = 0; row < ink.height; ++row)
+        for (int column = 0; column < ink.width; ++column)
+            if (ink.pixels[static_cast<size_t>(row) * ink.width + column]) {
+                const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
+                reach.emplace_back(point.x * way.x + point.y * way.y, point);
+            }
+    const float farthest = std::ranges::max(reach, {}, &std::pair<float, Vec2>::first).first;
+    const float length = std::hypot(way.x, way.y);
+    Vec2 sum;
+    int count = 0;
+    for (const auto& [along, point] : reach)
+        if (along >= farthest - depth * length)
+            sum = sum + point, ++count;
+    return sum * (1.f / static_cast<float>(count));
+}
+
+enum class Target { Mouth, Forehead, Face, Ring, Gel };
+
+struct ToolAim {
+    int tool;
+    const char* picture;
+    Target target;
+    Vec2 tipWay;  ///< Towards the working end of the drawing, or none: the tool is aimed with its middle.
+    float tipDepth = 0;
+};
+
+// The mother's forehead: her skin above her brows.
+Ink targetInk(Play& game, Skeleton& mom, Target target)
+{
+    switch (target) {
+    case Target::Mouth: return game.ink(mom, "Mouth");
+    case Target::Forehead: return above(game.ink(mom, "Face"), game.ink(mom, "Brows").box.top());
+    case Target::Face: return game.ink(mom, "Face");
+    case Target::Ring: game.wait(0.5); return game.ink(game.find("Ring_Hint.plist"));  // Until it has spread out.
+    case Target::Gel: return game.ink(game.find("Mom_gel3.png"));
+    }
+    return {};
+}
+
+const ToolAim kToolAims[]{
+    {kThermometer, "Mom_Thermometer_use.png", Target::Mouth, {-3, -1}, 15},
+    {kIceBag, "Mom_ice_bag_use.png", Target::Forehead, {}},
+    {kTissue, "Mom_Tissue_Use.png", Target::Face, {}},
+    {kStethoscope, "Mom_Stethoscope_Use.png", Target::Ring, {0, 1}, 66},  // The chest piece is 66 across.
+    {kMedicine, nullptr, Target::Mouth, {}},
+    {kWater, "Mom_Water_Glass_Use.png", Target::Mouth, {}},
+    {kCuff, "Mom_blood_pressure_use1.png", Target::Ring, {-1, 1}, 80},  // The band, some 80 across.
+    {kGel, "Mom_Gel_Use.png", Target::Ring, {-3, -2}, 10},
+    {kProbe, "Mom_Ultrasound-Machineuse.png", Target::Gel, {-3, 1}, 25},
+};
+
+// Clear of the mother and of every spot, where a held tool is looked at.
+constexpr Vec2 kInTheOpen{600, 700};
+
+class MomCheckupAims : public MomCheckup, public testing::WithParamInterface<size_t> {
+protected:
+    // The finger takes the point of the ink that comes with the round; its middle first.
+    static Vec2 pick(const Ink& ink, size_t round)
+    {
+        const std::vector<Vec2> aims = ink.aims();
+        EXPECT_FALSE(aims.empty());
+        return aims.empty() ? ink.box.centre() : aims[round % aims.size()];
+    }
+
+    // The medicine comes as one of six pills.
+    Node& picture(const ToolAim& row)
+    {
+        for (int pill = 1; row.tool == kMedicine && pill <= 6; ++pill)
+            if (const auto pills = game.all(numbered("Mom_Medicone_use%d.png", pill)); !pills.empty())
+                return *pills.at(0);
+        return *game.all(row.picture).at(0);
+    }
+
+    // Where the tool is aimed with, from the finger.
+    Vec2 aimFromFinger(const ToolAim& row)
+    {
+        game.move(kInTheOpen);
+        const Ink drawn = game.ink(picture(row));
+        const Vec2 end = row.tipDepth > 0 ? endOf(drawn, row.tipWay, row.tipDepth) : drawn.box.centre();
+        return end - kInTheOpen;
+    }
+
+    bool isWorking(const ToolAim& row, int gelBefore)
+    {
+        const Node& tool = picture(row);
+        switch (row.tool) {
+        case kThermometer: return game.heard("thermomiter.mp3") > 0;
+        case kIceBag: return tool.position() == Vec2{385.5, 940.5};
+        case kTissue: return mom().animation() == "Tissue_Apply";
+        case kStethoscope: return mom().animation() == "Stethoscope1";
+        case kMedicine: return game.heard("dierguan.mp3") > 0;
+        case kWater: return game.heard("drink.mp3") > 0;
+        case kCuff: return tool.opacity() == 254;
+        case kGel: return gelNow() > gelBefore;
+        case kProbe: return gelNow() < gelBefore;
+        }
+        return false;
+    }
+
+    int gelNow()
+    {
+        for (const char* picture : {"Mom_gel1.png", "Mom_gel2.png", "Mom_gel3.png"})
+            if (!game.all(picture).empty())
+                return game.all(picture).at(0)->opacity();
+        return -1;
+    }
+
+    // With the tissue in the hand: its middle onto each sweat drop wipes that drop.
+    void wipeEachDrop(size_t round)
+    {
+        const Vec2 middle = aimFromFinger(kToolAims[kTissue - 1]);
+        for (Node* drop : game.all("water_drop.png")) {
+            game.waitUntil([&] { return drop->scale() == Scale(1); });
+            const int before = drop->opacity();
+            game.move(pick(game.ink(*drop), round) - middle);
+            EXPECT_LT(drop->opacity(), before) << "drop at " << testing::PrintToString(drop->position());
+            game.move(kInTheOpen);
+        }
+    }
+};
+
+// In each round every tool is taken from its thumb at one point of the drawn thumb, and brought with its working end
+// to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel. Then the
+// cuff on her arm is pumped at one point of it.
+TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsTheMiddleOfItsDrawnTarget)
+{
+    const size_t round = GetParam();
+    {
+        for (const ToolAim& row : kToolAims) {
+            SCOPED_TRACE("tool " + std::to_string(row.tool));
+            playUpTo(game, row.tool);
+            const Node& wanted = thumb(game, row.tool);
+            game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
+            game.forget();
+            game.press(pick(game.ink(const_cast<Node&>(wanted)), round));
+            ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
+
+            const Vec2 end = aimFromFinger(row);
+            const Vec2 aim = pick(targetInk(game, mom(), row.target), round);
+            const int gelBefore = gelNow();
+            game.move(aim - end);
+            EXPECT_TRUE(isWorking(row, gelBefore)) << "aimed at " << testing::PrintToString(aim);
+            if (row.tool == kTissue)
+                wipeEachDrop(round);
+            game.lift();
+            if (row.tool == kCuff) {
+                game.wait(0.3);
+                game.tap(pick(game.ink(picture(row)), round));
+                EXPECT_EQ(game.heard("Pressure.mp3"), 1);
+            }
+            if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
+                game.waitUntil([&] { return currentTool(game) > row.tool || row.tool == kCuff; });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, MomCheckupAims, testing::Range<size_t>(0, 5));
+
 TEST(MomCheckupLevel, CanBeFinishedAfterSmallHands)
 {
     // Small hands alone seldom get past the first tools, so each round starts at another.

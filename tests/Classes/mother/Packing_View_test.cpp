@@ -118,6 +118,62 @@ TEST(PackingLevel, CanBeFinishedAfterSmallHands)
     expectNoDeadEnds([](Play& game) { game.openLevel(5); }, playPacking_View);
 }
 
+// The suitcase as it is drawn, both halves of it.
+Ink suitcaseInk(const Play& game)
+{
+    Ink whole = game.ink(game.find("Packingh_Suitcase_down_part.png"));
+    const Ink front = game.ink(game.find("Packingh_Suitcase_up_part.png"));
+    for (size_t pixel = 0; pixel < whole.pixels.size(); ++pixel)
+        whole.pixels[pixel] = whole.pixels[pixel] || front.pixels[pixel];
+    whole.box = whole.box.cover(front.box);
+    return whole;
+}
+
+// Each toy is carried from where it lies and let go with the middle of its drawing on one point of the middle of the
+// drawn suitcase, the lid too: every one of them must go in.
+TEST(PackingLevel, TakesEveryToyLetGoOnTheMiddleOfTheDrawnSuitcase)
+{
+    size_t aims = 1;
+    for (size_t aim = 0; aim < aims; ++aim) {
+        Play game(static_cast<uint32_t>(aim + 1));
+        game.openLevel(5);
+        game.wait(0.3);
+        const Ink suitcase = suitcaseInk(game);
+        aims = suitcase.aims().size();
+        ASSERT_GE(aims, 4u);
+        const Vec2 target = suitcase.aims()[aim];
+        for (std::vector<int> listed = listedToys(game); !listed.empty(); listed = listedToys(game)) {
+            const int number = listed.front();
+            Node& held = toy(game, number);
+            game.waitUntil([&] { return !held.isBusy(); });
+            game.press(Play::where(held));
+            game.slide(kAside);
+            game.wait(0.25);  // Until it is full size again after the pick.
+            const Vec2 fromFinger = game.ink(held).box.centre() - kAside;
+            game.slide(target - fromFinger);
+            game.lift();
+            ASSERT_TRUE(isPacked(held)) << "toy " << number << " let go with its middle at "
+                                        << testing::PrintToString(target);
+            game.wait(0.25);
+        }
+        game.expectLevelComplete(5);
+    }
+}
+
+// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath.
+TEST_F(Packing, PicksUpEachToyWhereverItsMiddleIsDrawn)
+{
+    for (int number = 1; number <= 15; ++number) {
+        Node& picture = toy(game, number);
+        for (Vec2 aim : game.ink(picture).aims()) {
+            game.press(aim);
+            EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(aim);
+            game.lift();
+            game.wait(0.25);
+        }
+    }
+}
+
 TEST_F(Packing, APackedToysSlotTakesTheNextToyOfTheOrder)
 {
     const std::vector<int> before = listedToys(game);

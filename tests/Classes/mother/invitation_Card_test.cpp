@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/widget/TextBox.h"
+#include "host/headless/NodeInfo.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,26 @@ TEST_F(Invitation, TheEditorShutsOutAllElseAndClosingItKeepsTheText)
     EXPECT_EQ(input().focused(), nullptr);
 }
 
+// At its full size the longest text would run far out of its box, over the title and off the card.
+TEST_F(Invitation, TheLongestTextIsSetSmallerToStayInItsBoxOnTheCard)
+{
+    const Ink paper = game.ink(game.find("Inv_Paper_1.png"));
+    openStep(game, kText);
+    for (size_t left = countCharacters(cardText(game).text()); left > 0; --left)
+        input().eraseCharacter();
+    for (int words = 0; words < 60; ++words)
+        input().typeText("Bébé ");
+    game.tap(game.where("Txt_Done.png"));
+    ASSERT_EQ(countCharacters(cardText(game).text()), 300);
+    game.wait(0.1);
+    game.shot("invitation_longest_text");
+
+    const Rect box = host::boxInWindow(cardText(game)), text = game.ink(cardText(game)).box;
+    EXPECT_EQ(box.overlap(paper.box), box);
+    EXPECT_EQ(text.overlap(box), text);
+    EXPECT_GT(text.height, box.height * 0.75) << "it need not be set smaller than that";
+}
+
 TEST_F(Invitation, AStickerOffThePaperFadesAndIsThrownAway)
 {
     const Node& sticker = firstSticker();
@@ -175,6 +196,110 @@ TEST_F(Invitation, ACancelledFingerIsNeverReadAndTheNextLiftEndsTheGesture)
     game.drag(centre, {500, 400});
     EXPECT_EQ(sticker.position(), (Vec2{500, 400}));
 }
+
+// Each round taps every button and option at one point of its drawing, and drags a sticker by one point of it onto
+// one point of the middle of the drawn card.
+class InvitationAims : public Invitation, public testing::WithParamInterface<size_t> {
+protected:
+    // The middle of the drawing or a corner of its middle third, even where that is as pale as what lies behind it,
+    // like the middle of a paper's thumbnail.
+    Vec2 aimAt(Node& node)
+    {
+        const Ink ink = game.ink(node);
+        EXPECT_TRUE(ink.box.hasArea()) << host::nameOf(node) << " at " << testing::PrintToString(Play::where(node));
+        const Rect middle = ink.middleThird();
+        const std::array<Vec2, 5> aims{ink.box.centre(), Vec2{middle.x, middle.y}, Vec2{middle.right(), middle.y},
+                                       Vec2{middle.x, middle.top()}, Vec2{middle.right(), middle.top()}};
+        return aims.at(GetParam());
+    }
+
+    void tapAt(Node& node)
+    {
+        game.tap(aimAt(node));
+        game.wait(0.25);
+    }
+
+    // Each colour button is a rim with the paint inside it: the second of each pair. Those whole in view.
+    std::vector<Node*> paints()
+    {
+        std::vector<Node*> found;
+        const std::vector<Node*> seen = game.seen("Color_borde.png");
+        for (size_t paint = 1; paint < seen.size(); paint += 2)
+            if (Play::where(*seen[paint]).x < 640)
+                found.push_back(seen[paint]);
+        return found;
+    }
+
+    // Without its close badge, which has a target of its own.
+    Ink stickerInk(Node& sticker)
+    {
+        Node& badge = *sticker.childByTag(1);
+        badge.setVisible(false);
+        const Ink ink = game.ink(sticker);
+        badge.setVisible(true);
+        return ink;
+    }
+};
+
+TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStickerOnItsMiddle)
+{
+    const Ink card = game.ink(game.find("Inv_Paper_1.png"));
+    for (Step step : {kPattern, kCorners, kTitle, kStickers, kPaper}) {
+        tapAt(game.find(numbered("Inv_Main_thumb_%d.png", step)));
+        EXPECT_TRUE(game.sees(numbered("Inv_Main_thumb_Press_%d.png", step))) << "step " << step;
+    }
+    const std::array<std::pair<const char*, const char*>, 4> families{
+        {{"Inv_Paper_Thumb_%d.png", "Inv_Paper_%d.png"},
+         {"Inv_Pattern_Thumb_%d.png", "Inv_Paper_Pattern_%d.png"},
+         {"Inv_Corner_Thumb_%d.png", "Inv_Corners_%d.png"},
+         {"Inv_Title_Thumb_%d.png", "Inv_Title_%d.png"}}};
+    for (Step step : {kPaper, kPattern, kCorners, kTitle}) {
+        openStep(game, step);
+        for (int option = 1; option <= 5; ++option) {
+            const auto [thumb, layer] = families[step - 1];
+            tapAt(game.find(numbered(thumb, option)));
+            EXPECT_TRUE(game.sees(numbered(layer, option))) << numbered(thumb, option);
+        }
+    }
+    for (Node* paint : paints()) {
+        tapAt(*paint);
+        EXPECT_EQ(game.find("Inv_Title_5.png").colour(), paint->colour());
+    }
+
+    openStep(game, kStickers);
+    for (int number = 1; number <= 5; ++number) {
+        tapAt(game.find(numbered("Inv_Sticker_Thumb_%d.png", number)));
+        ASSERT_TRUE(game.sees(numbered("Inv_Sticker_%d.png", number))) << "sticker button " << number;
+    }
+    Node& sticker = game.find("Inv_Sticker_5.png");
+    game.forget();
+    const std::vector<Vec2> grips = stickerInk(sticker).aims();
+    ASSERT_FALSE(grips.empty());
+    const Vec2 grip = grips[GetParam() % grips.size()];
+    game.press(grip);
+    EXPECT_EQ(game.heard("tap.mp3"), 1) << "the sticker was not picked up at " << testing::PrintToString(grip);
+    const Vec2 middleFromFinger = stickerInk(sticker).box.centre() - grip;
+    game.slide(card.aims()[GetParam() % card.aims().size()] - middleFromFinger);
+    game.lift();
+    game.wait(0.1);
+    EXPECT_TRUE(game.sees("Inv_Sticker_5.png"));
+    EXPECT_EQ(sticker.opacity(), 255);
+    tapAt(*sticker.childByTag(1));
+    EXPECT_FALSE(game.sees("Inv_Sticker_5.png")) << "its close badge did not take the tap";
+
+    openStep(game, kText);
+    tapAt(game.find("Txt_close.png"));
+    EXPECT_FALSE(game.sees("Txt_close.png"));
+    for (Node* paint : paints()) {
+        tapAt(*paint);
+        EXPECT_EQ(cardText(game).textColour(), paint->colour());
+    }
+    tapAt(game.find("Inv_Main_thumb_Press_6.png"));
+    tapAt(game.find("Txt_Done.png"));
+    EXPECT_FALSE(game.sees("Txt_Done.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 5));
 
 }  // namespace
 }  // namespace game
