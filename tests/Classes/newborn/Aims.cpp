@@ -2,25 +2,37 @@
 
 namespace game {
 
-Vec2 endOf(const Ink& ink, Vec2 direction, float depth)
+Ink partOf(const Ink& ink, Vec2 direction, float depth)
 {
     const float unitsPerPixel = windowSize().x / static_cast<float>(ink.width);
-    const auto along = [&](int column, int row) {
-        return (static_cast<float>(column) * direction.x + static_cast<float>(row) * direction.y) * unitsPerPixel;
+    const auto along = [&](size_t pixel) {
+        const auto row = static_cast<float>(pixel / ink.width), column = static_cast<float>(pixel % ink.width);
+        return (column * direction.x + row * direction.y) * unitsPerPixel;
     };
     float furthest = -1e9;
-    for (int row = 0; row < ink.height; ++row)
-        for (int column = 0; column < ink.width; ++column)
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column])
-                furthest = std::max(furthest, along(column, row));
+    for (size_t pixel = 0; pixel < ink.pixels.size(); ++pixel)
+        if (ink.pixels[pixel])
+            furthest = std::max(furthest, along(pixel));
+
+    Ink part = ink;
     float left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
-    for (int row = 0; row < ink.height; ++row)
-        for (int column = 0; column < ink.width; ++column)
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column] && along(column, row) >= furthest - depth) {
-                left = std::min(left, static_cast<float>(column)), right = std::max(right, column + 1.f);
-                bottom = std::min(bottom, static_cast<float>(row)), top = std::max(top, row + 1.f);
-            }
-    return Vec2{left + right, bottom + top} * (unitsPerPixel / 2);
+    for (size_t pixel = 0; pixel < ink.pixels.size(); ++pixel) {
+        part.pixels[pixel] = ink.pixels[pixel] && along(pixel) >= furthest - depth;
+        if (!part.pixels[pixel])
+            continue;
+        const auto row = static_cast<float>(pixel / ink.width), column = static_cast<float>(pixel % ink.width);
+        left = std::min(left, column), right = std::max(right, column + 1);
+        bottom = std::min(bottom, row), top = std::max(top, row + 1);
+    }
+    part.box = right < left ? Rect{}
+                            : Rect{left * unitsPerPixel, bottom * unitsPerPixel, (right - left) * unitsPerPixel,
+                                   (top - bottom) * unitsPerPixel};
+    return part;
+}
+
+Vec2 endOf(const Ink& ink, Vec2 direction, float depth)
+{
+    return partOf(ink, direction, depth).box.centre();
 }
 
 std::vector<Vec2> aimsWithin(const Ink& drawn)
@@ -39,16 +51,15 @@ Vec2 Grip::from(const Ink& held, Vec2 finger) const
     return end - finger;
 }
 
-bool bringFromBelow(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, float below)
+bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side)
 {
+    constexpr float kRunUp = 160, kStep = 6;
     const Vec2 finger = aim - grip;
-    float y = finger.y - below;
-    game.slide({finger.x, y});
-    while (!taken()) {
-        if (y >= finger.y)
+    game.slide(finger + side * kRunUp);
+    for (float left = kRunUp; !taken(); left = std::max(left - kStep, 0.f)) {
+        if (left == 0)
             return false;
-        y = std::min(y + 6, finger.y);
-        game.move({finger.x, y});
+        game.move(finger + side * std::max(left - kStep, 0.f));
     }
     return true;
 }

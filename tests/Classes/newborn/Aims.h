@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
+Ink partOf(const Ink& ink, Vec2 direction, float depth);
+
 /// The middle of the part of the ink that lies furthest along `direction`, to `depth` units from its far end: the
 /// working end of a tool whose picture points that way.
 Vec2 endOf(const Ink& ink, Vec2 direction, float depth);
@@ -21,8 +24,8 @@ struct Grip {
     Vec2 from(const Ink& held, Vec2 finger) const;
 };
 
-/// Slides the pressed finger in from below the aim, as a hand comes from the panel, until what it holds has its
-/// working end on the aim. True as soon as `taken` holds on the way.
-bool bringFromBelow(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, float below = 160);
+/// Slides the pressed finger in from `side` of the aim (below it, as a hand comes from the panel, unless told), until
+/// what it holds has its working end on the aim. True as soon as `taken` holds on the way.
+bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1});
 
 }  // namespace game

@@ -329,7 +329,7 @@ TEST_P(NewbornCheckupAims, AToolActsWhereItsDrawnEndMeetsTheBaby)
             if (n > 0)
                 take(game, *target.tool);
             game.forget();
-            EXPECT_TRUE(bringFromBelow(game, aims[n], grip, [&] { return target.taken(game, baby); }));
+            EXPECT_TRUE(bringIn(game, aims[n], grip, [&] { return target.taken(game, baby); }));
             game.lift();
         }
     }
