@@ -317,6 +317,21 @@ TEST_F(BabbyBath, NoWishFollowsOntoTheWashingPage)
     EXPECT_NE(wishedToy(game), 0);
 }
 
+TEST(BathQuickHands, AShowerCaughtOnItsWayHomeStaysInTheHand)
+{
+    Play game;
+    game.openLevel(11);
+    game.wait(1);
+    clearGerms(game);
+    game.press(kShower);
+    game.slide({200, kShower.y});
+    game.lift();
+    game.press(game.where("Baby_Shower.png"));
+    game.wait(0.3);
+    EXPECT_NEAR(game.find("Baby_Shower.png").x(), 200, 12);
+    EXPECT_EQ(game.find("Baby_Shower.png").opacity(), 255);
+}
+
 // Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn.
 
 Skeleton& twin(const Play& game, const Bather& bather)

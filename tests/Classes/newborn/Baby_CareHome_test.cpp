@@ -332,6 +332,18 @@ TEST_P(BabyCareHomeAims, LotionDropsWhereTheSpotsAreDrawnAndIsRubbedInWhereItLie
         [&] { return twin().slotAlpha("cream_drop_1") < cream; });
 }
 
+// The sad face after a pacifier is pulled out lasts 2 s; one put back meanwhile is sucked all the same.
+TEST_F(BabyCareHome, APacifierPutBackAtOnceIsSucked)
+{
+    open(game, kPacifiers);
+    game.drag(pacifier(5), kBoyMouth);
+    game.tap(kBoyMouth);
+    game.wait(0.5);
+    game.drag(pacifier(5), kBoyMouth);
+    game.wait(2);
+    EXPECT_EQ(boy(game).animation(), "Eat_Idle");
+}
+
 TEST_F(BabyCareHome, TheToyIsPlayedWithWhereItIsDrawn)
 {
     open(game, kToys);

@@ -114,6 +114,21 @@ TEST_F(NewbornCheckup, TheStethoscopeLiesOnTheBabyAndOffThePanel)
     }
 }
 
+// The tool comes back to the panel as its last reaction ends, and a quick finger takes it to the other baby at once.
+TEST_F(NewbornCheckup, AToolUsedAgainAtOnceKeepsItsPictureOnScreen)
+{
+    for (const auto& [tool, picture] : {std::pair{&kStethoscope, "Stethoscope.json"}, {&kIcePack, "checkup_clock.png"}}) {
+        use(game, *tool, kBoy);
+        game.waitUntil([&] { return game.sees(tool->thumb); });
+        game.press(game.where(tool->thumb));
+        game.move(tool->spots[kGirl]);
+        game.lift();
+        game.wait(0.5);
+        EXPECT_TRUE(game.sees(picture));
+        game.wait(6);
+    }
+}
+
 TEST_F(NewbornCheckup, TheMeterClimbsAfreshForEachBaby)
 {
     for (const Baby baby : {kBoy, kGirl}) {
