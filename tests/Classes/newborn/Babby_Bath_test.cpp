@@ -62,7 +62,10 @@ TEST(BabbyBathLevel, CanBeFinishedAfterSmallHandsAtThePanel)
         game.openLevel(11);
         clearGerms(game);
     };
-    expectNoDeadEnds(open, playBabby_Bath);
+    expectNoDeadEnds(open, [](Play& game) {
+        EXPECT_LE(game.seen("Toy_Play_popup.png").size(), 1u) << "one wish at a time";
+        playBabby_Bath(game);
+    });
 }
 
 TEST(BabbyBathGerms, BothTwinsAreInspectedBeforeThePanelOpens)

@@ -41,7 +41,14 @@ TEST_F(BabyCareHome, IsPlayedFromTheMapToItsEnd)
 
 TEST(BabyCareHomeLevel, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds([](Play& game) { game.openLevel(9); }, playBaby_CareHome);
+    expectNoDeadEnds([](Play& game) { game.openLevel(9); },
+                     [](Play& game) {
+                         for (Skeleton* baby : {&boy(game), &girl(game)})
+                             for (int item = 1; item <= 10; ++item)
+                                 if (baby->slotAlpha(numbered("Pacifier _%d", item)) == 1)
+                                     EXPECT_EQ(baby->animation(), "Eat_Idle") << "a pacifier is sucked";
+                         playBaby_CareHome(game);
+                     });
 }
 
 TEST_F(BabyCareHome, APacifierIsSuckedUntilItIsPulledOut)

@@ -226,7 +226,12 @@ TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
 
 TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds([](Play& game) { game.openLevel(7); }, playBaby_Check);
+    expectNoDeadEnds([](Play& game) { game.openLevel(7); },
+                     [](Play& game) {
+                         EXPECT_FALSE(game.sees("checkup_clock.png") || game.sees("Stethoscope.json"))
+                             << "no reaction shows once all is quiet";
+                         playBaby_Check(game);
+                     });
 }
 
 namespace aims {

@@ -73,7 +73,10 @@ TEST(BabyFoodLevel, IsCompleteOnceBothHaveHadEveryFood)
 
 TEST(BabyFoodLevel, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds(open, playBaby_Food);
+    expectNoDeadEnds(open, [](Play& game) {
+        EXPECT_LE(game.seen("Baby_food_Popup.png").size(), 1u) << "one wish at a time";
+        playBaby_Food(game);
+    });
 }
 
 TEST_P(BabyFood, MilkIsMixedShakenAndDrunk)
