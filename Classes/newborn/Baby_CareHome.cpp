@@ -185,7 +185,7 @@ bool Baby_CareHome::onTouchBegan(const Touch&)
         pullPacifier();
     if (!isHolding())
         pressItems();
-    if (!isHolding() && rubHand->isUnder(touchPoint) && rubHand->isVisible())
+    if (!isHolding() && rubHand->isUnder(touchPoint) && rubHand->isVisible() && !isRubbedIn())
         takeHand();
     return true;
 }

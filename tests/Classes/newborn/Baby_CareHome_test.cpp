@@ -339,6 +339,20 @@ TEST_P(BabyCareHomeAims, LotionDropsWhereTheSpotsAreDrawnAndIsRubbedInWhereItLie
         [&] { return twin().slotAlpha("cream_drop_1") < cream; });
 }
 
+// The hand leaves as the last rubbing step ends, under a finger that lifts and touches again at once.
+TEST_F(BabyCareHome, TheHandLeavesForGoodOnceBothAreRubbedIn)
+{
+    giveLotionButTheRubbing(game);
+    game.press(game.where("hand_move.png"));
+    game.rub({{600, 480}, {620, 540}}, [&] { return boy(game).slotAlpha("cream_drop_1") == 0; });
+    game.rub({{180, 480}, {220, 540}}, [&] { return girl(game).slotAlpha("cream_drop_1") == 0; });
+    game.lift();
+    game.press(game.where("hand_move.png"));
+    game.lift();
+    game.wait(1);
+    EXPECT_FALSE(game.sees("hand_move.png"));
+}
+
 // The sad face after a pacifier is pulled out lasts 2 s; one put back meanwhile is sucked all the same.
 TEST_F(BabyCareHome, APacifierPutBackAtOnceIsSucked)
 {

@@ -117,7 +117,8 @@ TEST_F(NewbornCheckup, TheStethoscopeLiesOnTheBabyAndOffThePanel)
 // The tool comes back to the panel as its last reaction ends, and a quick finger takes it to the other baby at once.
 TEST_F(NewbornCheckup, AToolUsedAgainAtOnceKeepsItsPictureOnScreen)
 {
-    for (const auto& [tool, picture] : {std::pair{&kStethoscope, "Stethoscope.json"}, {&kIcePack, "checkup_clock.png"}}) {
+    for (const auto& [tool, picture] :
+         {std::pair{&kStethoscope, "Stethoscope.json"}, {&kIcePack, "checkup_clock.png"}}) {
         use(game, *tool, kBoy);
         game.waitUntil([&] { return game.sees(tool->thumb); });
         game.press(game.where(tool->thumb));
