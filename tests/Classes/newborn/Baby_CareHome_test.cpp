@@ -44,9 +44,11 @@ TEST(BabyCareHomeLevel, CanBeFinishedAfterSmallHands)
     expectNoDeadEnds([](Play& game) { game.openLevel(9); },
                      [](Play& game) {
                          for (Skeleton* baby : {&boy(game), &girl(game)})
-                             for (int item = 1; item <= 10; ++item)
-                                 if (baby->slotAlpha(numbered("Pacifier _%d", item)) == 1)
+                             for (int item = 1; item <= 10; ++item) {
+                                 if (baby->slotAlpha(numbered("Pacifier _%d", item)) == 1) {
                                      EXPECT_EQ(baby->animation(), "Eat_Idle") << "a pacifier is sucked";
+                                 }
+                             }
                          playBaby_CareHome(game);
                      });
 }
