@@ -124,7 +124,7 @@ constexpr uint8_t kDryingFrom = 31, kDryingTo = 49;
 constexpr Vec2 kNozzle{-50, 30};  // Of the tilted bottle, from the finger.
 
 constexpr Vec2 kShowerHome{384, 1050};
-constexpr uint8_t kShowerOff = 150;
+constexpr uint8_t kShowerOn = 255, kShowerOff = 150;
 constexpr float kShowerLowest = 900, kSprayReach = 140;
 
 constexpr double kFlightPace = 100;
@@ -243,6 +243,9 @@ void Babby_Bath::takeTool(Tool tool, Sprite& thumb, Sprite& held)
 
 void Babby_Bath::takeShower()
 {
+    // It may still be on its way home, and would leave the finger and the water there.
+    showerHead->stopActions();
+    showerHead->setOpacity(pageNo == kWashingPage ? kShowerOn : kShowerOff);
     showerSpray->setVisible(true);
     playTap();
     loopSound.restart("p1_p2_p4_shower.mp3");

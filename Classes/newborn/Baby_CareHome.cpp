@@ -185,7 +185,7 @@ bool Baby_CareHome::onTouchBegan(const Touch&)
         pullPacifier();
     if (!isHolding())
         pressItems();
-    if (!isHolding() && rubHand->isUnder(touchPoint) && rubHand->isVisible())
+    if (!isHolding() && rubHand->isUnder(touchPoint) && rubHand->isVisible() && !isRubbedIn())
         takeHand();
     return true;
 }
@@ -408,11 +408,15 @@ Baby_CareHome::Baby* Baby_CareHome::mouthReached()
     return nullptr;
 }
 
+// A baby with a pacifier goes back to sucking it: one may have been put in while it was still reacting.
 void Baby_CareHome::idle(Baby& baby)
 {
-    baby.busy = false;
     qHelper::showSlot(baby.skeleton, baby.traits.eyebrow);
-    queueIdles(baby.skeleton, "Idle", baby.traits.blinkingIdle);
+    baby.busy = baby.pacifier != 0;
+    if (baby.busy)
+        baby.skeleton->play("Eat_Idle", Playback::Looping);
+    else
+        queueIdles(baby.skeleton, "Idle", baby.traits.blinkingIdle);
 }
 
 void Baby_CareHome::idleAfter(Baby& baby, double seconds)

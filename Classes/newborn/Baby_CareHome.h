@@ -128,6 +128,8 @@ private:
     void dragLotion();
     void applyDrop(Baby& baby, int drop);
     double returnLotion();
+    /// Both babies are rubbed in, and the hand is on its way out.
+    bool isRubbedIn() const;
     void takeHand();
     void dragHand();
     void rub(Baby& baby);

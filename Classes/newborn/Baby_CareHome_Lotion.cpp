@@ -72,6 +72,11 @@ double Baby_CareHome::returnLotion()
     return returnToBar(*lotionTool);
 }
 
+bool Baby_CareHome::isRubbedIn() const
+{
+    return boy.rubStep == kRubbedIn && girl.rubStep == kRubbedIn;
+}
+
 void Baby_CareHome::takeHand()
 {
     playTap();

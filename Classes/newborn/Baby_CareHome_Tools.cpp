@@ -15,6 +15,7 @@ constexpr int kFirstRattle = 9;
 constexpr int kOverAll = 1000;
 constexpr Rect kPowderArea{100, 381, 500, 350};
 constexpr double kDrinking = 1.67, kLaughAfterDrink = 3;
+constexpr float kRingBelowMouth = 40;  // How far a pacifier's ring hangs below the mouth's marker.
 
 /// Changes which of a family of slots the baby wears; 0 is none.
 void wear(Skeleton* baby, std::string_view slots, int& worn, int item)
@@ -24,6 +25,13 @@ void wear(Skeleton* baby, std::string_view slots, int& worn, int item)
     worn = item;
     if (worn)
         qHelper::showSlot(baby, numbered(slots, worn));
+}
+
+/// The mouth's marker, and below it the ring, which a child takes hold of to pull the pacifier out.
+Rect pacifierArea(const Sprite& mouth)
+{
+    const Rect marker = mouth.box();
+    return {marker.x, marker.y - kRingBelowMouth, marker.width, marker.height + kRingBelowMouth};
 }
 
 /// One of the first `choices` happy sounds.
@@ -64,7 +72,7 @@ void Baby_CareHome::dragPacifier()
 void Baby_CareHome::pullPacifier()
 {
     for (Baby* baby : babies()) {
-        if (!baby->pacifier || !baby->mouth->isUnder(touchPoint))
+        if (!baby->pacifier || !pacifierArea(*baby->mouth).contains(touchPoint))
             continue;
         audio().play("sade.mp3");
         audio().play("put_icebag.mp3");

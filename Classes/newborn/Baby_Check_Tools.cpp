@@ -286,8 +286,10 @@ void Baby_Check::listenTo(Baby& baby)
     idleAfter(baby, 3.34);
 }
 
+// The last heartbeat may still be on its way out, and would take this one with it.
 void Baby_Check::showHeartbeat(const Traits& traits)
 {
+    stethoscopeSkeleton->stopActions();
     stethoscopeSkeleton->setPosition(traits.heartbeatAt);
     stethoscopeSkeleton->setScale({kBabyScale * traits.outwards, kBabyScale});
     stethoscopeSkeleton->setVisible(true);
@@ -328,6 +330,10 @@ void Baby_Check::cool(Baby& baby)
     icePackPicture->setPosition(baby.headRing->position());
     icePackPicture->run(delay(kCooling), place({-200, -200}), hide());
     icePackThumb->run(delay(kCooling), show());
+    // The clock may be about to hide after the last cooling.
+    iceClock->stopActions();
+    iceClockHand->stopActions();
+    iceClockHand->setRotation(0);
     iceClock->setVisible(true);
     iceClock->run(delay(kCooling + 0.2), hide());
     iceClockHand->run(rotateBy(kCooling, 360));

@@ -11,6 +11,8 @@ constexpr Vec2 kOverPowder{389, 323};
 constexpr Vec2 kPowderOnSpoon{27, 25}, kCerealOnSpoon{33, 20};
 constexpr float kSpoonfulScale = 0.6;
 constexpr float kPowderReach = 30;
+constexpr Vec2 kOpening{0, 40};  // Of the bottle, from its middle: the powder goes in there once the cap is off.
+constexpr Vec2 kTeat{0, 140};    // From the finger, which holds the bottle by its foot.
 constexpr float kCrumbStep = 0.2, kWipeStep = 0.01, kCleanBelow = 0.03;
 
 enum FaceTag { kClean = 0, kJustWiped = 5, kCrumbly = 10 };
@@ -100,9 +102,10 @@ void Baby_Food::dragPowder()
 {
     if (heldSpoon->isBusy())
         return;
-    touchHitBox->setPosition(touchPoint + Vec2{-70, 0});
+    // The powder falls from where it lies on the spoon.
     heldSpoon->setPosition(touchPoint);
-    if (distance(bottle->position(), touchHitBox->position()) >= kPowderReach)
+    touchHitBox->setPosition(heldSpoon->toParent()(spoonPowder->position()));
+    if (distance(bottle->position() + kOpening, touchHitBox->position()) >= kPowderReach)
         return;
 
     mode = Held::None;
@@ -135,7 +138,7 @@ bool Baby_Food::pickUpBottle()
 void Baby_Food::dragBottle()
 {
     heldBottle->setPosition(touchPoint);
-    touchHitBox->setPosition(touchPoint + Vec2{0, 60});
+    touchHitBox->setPosition(touchPoint + kTeat);
     if (const Baby child = wishing(); touchHitBox->meets(*child.mouthMarker))
         drink(child);
 }
@@ -254,6 +257,8 @@ void Baby_Food::dragCookie()
         ->run(scaleTo(0.6, 0), delay(1.4), rewardAt(*child.mouthMarker), removeSelf());
     child.mouthMarker->setTag(kCrumbly);
     scheduleEvery("Set_Dust", 0.1, [this] { Set_Dust(); }, {.firstAfter = 0.4, .calls = 5});
+    // The wish may have only just appeared, and its bubble would open again after closing.
+    child.bubble->stopActions();
     child.bubble->run(delay(0.2), scaleTo(0.1, 0));
     offerTissue(2.53);
 }

@@ -120,10 +120,11 @@ def thumbs():
 
 
 def tools_in_hand():
-    # Held at (0.8, 0.9) of the picture, with the chest piece 100 above the finger.
-    yield Picture('Baby_Stethoscope-Use', (240, 1380), at(72, -652, doctor.listening_stethoscope(), turn=-12))
+    # Held at (0.8, 0.9) of the picture, with the chest piece 100 above the finger. That leaves the picture tall and
+    # mostly clear: the rest of the stethoscope lies close by, so that it stays on the baby and off the panel.
+    yield Picture('Baby_Stethoscope-Use', (240, 1380), at(72, -652, doctor.lying_stethoscope()))
     yield Picture('Thermometer_use', (220, 160), thermometer_in_hand())
-    yield Picture('icepack_use', (166, 164), at(0, -16, doctor.ice_bag(), scale=.92))
+    yield Picture('icepack_use', (166, 164), at(0, 0, doctor.ice_bag(), scale=.92))
     yield Picture('Baby_syrup_bottle_use_1', (96, 160), syrup_bottle(capped=False))
     yield Picture('Baby_spoon', (230, 100), spoon())
     yield Picture('Baby_syrup_in_spoon', (230, 100), spoonful())

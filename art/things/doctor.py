@@ -30,6 +30,13 @@ def listening_stethoscope(colour=TEAL):
             + at(-126, 272, _headset(colour), scale=1.3, turn=184) + _chest_piece(33))
 
 
+def lying_stethoscope(colour=TEAL):
+    """Laid on a small patient: the chest piece is on the origin, and the tube curls down to the headset, which lies on
+    its side to the left; over x -124 to 36 and y -36 to 200."""
+    return (tube('M0 40V110C0 178-34 192-52 160', colour, 11) + tube('M0 24V48', STEEL, 12, 2.4)
+            + at(-52, 160, _headset(colour), scale=.8, turn=-104) + _chest_piece(33))
+
+
 def _snowflake(r):
     return around(6, stroke(f'M0 0V{-r}M{-r * .28} {-r * .86}L0 {-r * .58}L{r * .28} {-r * .86}', WHITE, r * .2))
 

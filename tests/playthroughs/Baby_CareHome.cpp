@@ -43,7 +43,7 @@ void dropLotion(Play& game, size_t count)
     }
 }
 
-void giveLotion(Play& game)
+void giveLotionButTheRubbing(Play& game)
 {
     game.press(turnTo(game, kLotion));
     dropLotion(game, 2);
@@ -51,6 +51,11 @@ void giveLotion(Play& game)
     dropLotion(game);
     game.lift();
     game.wait(1.5);
+}
+
+void giveLotion(Play& game)
+{
+    giveLotionButTheRubbing(game);
     game.shot("hand");
 
     game.press(game.where("hand_move.png"));

@@ -29,6 +29,9 @@ void giveMilk(Play& game, Vec2 mouth);
 /// With the bottle in the hand: drops lotion on the first `count` of the sixteen spots, the boy's first.
 void dropLotion(Play& game, size_t count = 16);
 
+/// From the bar until the hand has come for the rubbing.
+void giveLotionButTheRubbing(Play& game);
+
 /// From the bar to the hand's leaving.
 void giveLotion(Play& game);
 

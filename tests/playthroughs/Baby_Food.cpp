@@ -103,10 +103,15 @@ void prepareCereal(Play& game)
     });
 }
 
-void grantWish(Play& game)
+void feedWish(Play& game)
 {
     if (const auto wanted = wish(game))
         feed(game, *wanted);
+}
+
+void grantWish(Play& game)
+{
+    feedWish(game);
     wipeFaces(game);
     game.waitUntil([&] { return wish(game).has_value(); });
     game.wait(0.4);

@@ -12,8 +12,9 @@ namespace feeding {
 constexpr Vec2 kTissues{90, 260}, kBottle{260, 260}, kPowder{330, 320}, kBowl{440, 260}, kCookies{690, 260};
 constexpr Vec2 kRing{441, 768.5};
 
-/// From the mouth or the bottle to the finger that holds the thing there.
-constexpr Vec2 kBottleGrip{0, -60}, kPowderGrip{70, 0}, kSpoonGrip{80, 0};
+/// From the mouth or the bottle to the finger that holds the thing there: the teat on the mouth, the powder over the
+/// bottle's opening.
+constexpr Vec2 kBottleGrip{0, -140}, kPowderGrip{83, 35}, kSpoonGrip{80, 0};
 
 enum Child { kBoy, kGirl };
 enum Food { kMilk = 1, kCereal, kCookie };
@@ -41,6 +42,9 @@ void pour(Play& game, int ingredient);
 
 /// Until the popup has closed.
 void prepareCereal(Play& game);
+
+/// Prepares the food of the open wish and feeds it, and leaves the face as it is.
+void feedWish(Play& game);
 
 /// Does whatever the open wish still needs, wiping included, until the next one shows.
 void grantWish(Play& game);

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Babby_Bath.h"
 
+#include "tests/Classes/newborn/Aims.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -61,7 +62,10 @@ TEST(BabbyBathLevel, CanBeFinishedAfterSmallHandsAtThePanel)
         game.openLevel(11);
         clearGerms(game);
     };
-    expectNoDeadEnds(open, playBabby_Bath);
+    expectNoDeadEnds(open, [](Play& game) {
+        EXPECT_LE(game.seen("Toy_Play_popup.png").size(), 1u) << "one wish at a time";
+        playBabby_Bath(game);
+    });
 }
 
 TEST(BabbyBathGerms, BothTwinsAreInspectedBeforeThePanelOpens)
@@ -314,6 +318,186 @@ TEST_F(BabbyBath, NoWishFollowsOntoTheWashingPage)
     EXPECT_FALSE(game.sees("Toy_Play_popup.png"));
     openToyPage(game);
     EXPECT_NE(wishedToy(game), 0);
+}
+
+TEST(BathQuickHands, AShowerCaughtOnItsWayHomeStaysInTheHand)
+{
+    Play game;
+    game.openLevel(11);
+    game.wait(1);
+    clearGerms(game);
+    game.press(kShower);
+    game.slide({200, kShower.y});
+    game.lift();
+    game.press(game.where("Baby_Shower.png"));
+    game.wait(0.3);
+    EXPECT_NEAR(game.find("Baby_Shower.png").x(), 200, 12);
+    EXPECT_EQ(game.find("Baby_Shower.png").opacity(), 255);
+}
+
+// Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn.
+
+Skeleton& twin(const Play& game, const Bather& bather)
+{
+    return game.character("Baby_bath.json", bather.index);
+}
+
+/// The boy's slot, or the girl's of the same part.
+Ink bodyPart(Play& game, const Bather& bather, const char* boys, const char* girls)
+{
+    return game.ink(twin(game, bather), bather.index == kBoy.index ? boys : girls);
+}
+
+bool onSameSide(Vec2 a, Vec2 b)
+{
+    return (a.x > 384) == (b.x > 384);
+}
+
+void openBath(Play& game)
+{
+    game.openLevel(11);
+    game.wait(1);
+}
+
+TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
+{
+    for (const Bather* bather : {&kBoy, &kGirl})
+        for (const char* hand : {"Hand_Left", "Hand_Right"}) {
+            const std::vector<Vec2> aims = [&] {
+                Play game;
+                openBath(game);
+                return aimsWithin(game.ink(twin(game, *bather), hand));
+            }();
+            for (const Vec2 aim : aims) {
+                SCOPED_TRACE(testing::Message() << hand << " at " << aim.x << ", " << aim.y);
+                Play game;
+                openBath(game);
+                game.press(game.where("magnifying-glass.png"));
+                game.slide({384, 400});
+                const Vec2 lens = Grip{{0, 1}, 130}.from(game.ink(game.find("magnifying-glass.png")), {384, 400});
+                EXPECT_TRUE(
+                    bringIn(game, aim, lens, [&] { return game.find("magnifying-glass.png").opacity() == 254; }));
+                game.lift();
+                game.wait(2.3);
+                for (const Node* dust : game.seen("Hand_Dust.plist"))
+                    EXPECT_FALSE(onSameSide(dust->position(), aim)) << "the baby who was looked at has clean hands";
+            }
+        }
+}
+
+TEST(BathAims, AGermIsTappedWhereItIsDrawn)
+{
+    int popup = 0;
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        Play game(seed);
+        openBath(game);
+        for (int inspection = 1; inspection <= 2; ++inspection, ++popup) {
+            inspect(game);
+            for (int k = 1; k <= 3; ++k) {
+                Skeleton& germ = game.character(numbered("Germs_%d.json", k));
+                const Vec2 aim = aimsWithin(game.ink(germ)).at(popup % 5);
+                SCOPED_TRACE(testing::Message() << "germ " << k << " at " << aim.x << ", " << aim.y);
+                game.tap(aim);
+                EXPECT_EQ(germ.animation(), "Tap");
+            }
+            game.waitUntil([&] { return !game.sees("Fade_black.png"); });
+        }
+    }
+}
+
+class BathToolAims : public testing::TestWithParam<const Bather*> {
+protected:
+    BathToolAims()
+    {
+        openBath(game);
+        clearGerms(game);
+    }
+
+    const Bather& bather() const { return *GetParam(); }
+    bool hintStopped() const { return !game.all(kHint).at(bather().index)->isBusy(); }
+
+    /// Takes the tool for every aim, measures its end from its ink once, and brings it in from `side`.
+    void expectEachTaken(const Ink& drawn, Vec2 thumb, const char* inHand, Grip grip,
+                         const std::function<bool()>& taken, Vec2 side = {0, -1})
+    {
+        ASSERT_TRUE(drawn.box.hasArea());
+        std::optional<Vec2> end;
+        for (const Vec2 aim : aimsWithin(drawn)) {
+            game.wait(1);
+            game.press(thumb);
+            if (!end) {
+                game.slide({384, 500});
+                end = grip.from(game.ink(game.find(inHand)), {384, 500});
+            }
+            SCOPED_TRACE(testing::Message() << inHand << " at " << aim.x << ", " << aim.y << " with the end at "
+                                            << end->x << ", " << end->y);
+            game.forget();
+            EXPECT_TRUE(bringIn(game, aim, *end, taken, side));
+            game.lift();
+        }
+    }
+
+    Play game;
+};
+
+INSTANTIATE_TEST_SUITE_P(, BathToolAims, testing::Values(&kBoy, &kGirl),
+                         [](const auto& test) { return test.param == &kBoy ? "Boy" : "Girl"; });
+
+TEST_P(BathToolAims, ShampooFoamsWhereItsNozzleMeetsTheHair)
+{
+    expectEachTaken(bodyPart(game, bather(), "Hair_Boy", "Hair_Girl"), kShampoo, "shampoo_bottle.png",
+                    {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
+}
+
+TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheFace)
+{
+    expectEachTaken(bodyPart(game, bather(), "Face", "Face_Girl"), kSoap, "SoapUse.png", {},
+                    [&] { return hintStopped(); });
+}
+
+TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheHead)
+{
+    expectEachTaken(game.ink(twin(game, bather()), "Head"), kTowel, "Baby_towel_use.png", {},
+                    [&] { return game.heard("towel.mp3") > 0; });
+}
+
+// The shower hangs from above: the finger moves it along the top of the window, and the water falls straight down.
+TEST_P(BathToolAims, TheShowerRinsesTheBabyUnderIt)
+{
+    const Ink head = game.ink(twin(game, bather()), "Head");
+    ASSERT_TRUE(head.box.hasArea());
+    for (const Vec2 aim : aimsWithin(head)) {
+        SCOPED_TRACE(testing::Message() << "over " << aim.x);
+        game.wait(1);
+        game.press(kShower);
+        const float fromMiddle = aim.x > kShower.x ? -1 : 1;
+        EXPECT_TRUE(bringIn(game, {aim.x, kShower.y}, {},
+                            [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; },
+                            {fromMiddle, 0}));
+        game.lift();
+    }
+}
+
+TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
+{
+    for (size_t round = 0; round < 5; ++round) {
+        Play game;
+        openBath(game);
+        clearGerms(game);
+        openToyPage(game);
+        for (int wish = 1; wish <= 8 && wishedToy(game) != 0; ++wish) {
+            const size_t floating = floatingToys(game).size();
+            game.press(placeOfToy(wishedToy(game)));
+            game.wait(0.5);
+            const Vec2 aim = aimsWithin(game.ink(game.find("Ring_Hint.plist"))).at(round);
+            SCOPED_TRACE(testing::Message() << "wish " << wish << " at " << aim.x << ", " << aim.y);
+            bringIn(game, aim, {}, [] { return false; });
+            game.lift();
+            EXPECT_EQ(floatingToys(game).size(), floating + 1);
+            game.wait(1);
+        }
+        EXPECT_TRUE(game.isLevelComplete());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Baby_CareHome.h"
 
+#include "tests/Classes/newborn/Aims.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -40,7 +41,16 @@ TEST_F(BabyCareHome, IsPlayedFromTheMapToItsEnd)
 
 TEST(BabyCareHomeLevel, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds([](Play& game) { game.openLevel(9); }, playBaby_CareHome);
+    expectNoDeadEnds([](Play& game) { game.openLevel(9); },
+                     [](Play& game) {
+                         for (Skeleton* baby : {&boy(game), &girl(game)})
+                             for (int item = 1; item <= 10; ++item) {
+                                 if (baby->slotAlpha(numbered("Pacifier _%d", item)) == 1) {
+                                     EXPECT_EQ(baby->animation(), "Eat_Idle") << "a pacifier is sucked";
+                                 }
+                             }
+                         playBaby_CareHome(game);
+                     });
 }
 
 TEST_F(BabyCareHome, APacifierIsSuckedUntilItIsPulledOut)
@@ -184,6 +194,197 @@ TEST_F(BabyCareHome, AToolTakenAgainOnItsWayHomeStaysInTheHand)
     game.wait(1);
     EXPECT_TRUE(game.sees("Baby_Milk_Use.png"));
     EXPECT_FALSE(game.sees("Baby_care_Thumb_6.png"));
+}
+
+// Aiming as a child does: what is held comes up from the bar, its drawn end onto the middle third of what is drawn.
+
+constexpr Vec2 kHeldOverBed{384, 330};
+constexpr float kRightmostFinger = 767;
+
+Skeleton& baby(const Play& game, int twin)
+{
+    return twin == 0 ? boy(game) : girl(game);
+}
+
+class BabyCareHomeAims : public BabyCareHome, public testing::WithParamInterface<int> {
+protected:
+    Skeleton& twin() const { return baby(game, GetParam()); }
+    Ink slot(const char* name) const { return game.ink(twin(), name); }
+
+    /// Where the held thing's drawn middle, or its end the other way round, lies from the finger.
+    Vec2 grip(const char* picture, Vec2 direction = {}, float depth = 0)
+    {
+        game.slide(kHeldOverBed);
+        return Grip{direction, depth}.from(game.ink(game.find(picture)), kHeldOverBed);
+    }
+
+    /// For every aim: `pickUp` returns the grip, and the finger comes up from below until `taken`.
+    void expectEachTaken(const Ink& drawn, const std::function<Vec2()>& pickUp, const std::function<bool()>& taken)
+    {
+        ASSERT_TRUE(drawn.box.hasArea());
+        for (Vec2 aim : aimsWithin(drawn)) {
+            const Vec2 end = pickUp();
+            // The tilted lotion bottle pours 100 left of the finger, which stops at the edge for the rightmost spot.
+            aim.x = std::min(aim.x, kRightmostFinger + end.x);
+            SCOPED_TRACE(testing::Message()
+                         << "at " << aim.x << ", " << aim.y << " with the end at " << end.x << ", " << end.y);
+            game.forget();
+            EXPECT_TRUE(bringIn(game, aim, end, taken));
+            game.lift();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BabyCareHomeAims, testing::Values(0, 1),
+                         [](const auto& test) { return test.param == 0 ? "Boy" : "Girl"; });
+
+TEST_P(BabyCareHomeAims, APacifierGoesInAtTheMouthAndComesOutWhereItIsDrawn)
+{
+    open(game, kPacifiers);
+    expectEachTaken(
+        slot("Mouth"),
+        [&] {
+            game.press(pacifier(5));
+            return grip("Baby_car_Pacifier_thumb5.png");
+        },
+        [&] { return twin().slotAlpha("Pacifier _5") == 1; });
+
+    for (const Vec2 aim : aimsWithin(slot("Pacifier _5"))) {
+        SCOPED_TRACE(testing::Message() << "tapped at " << aim.x << ", " << aim.y);
+        game.forget();
+        game.tap(aim);
+        EXPECT_EQ(game.heard("sade.mp3"), 1);
+        game.wait(2.1);
+        game.drag(pacifier(5), GetParam() == 0 ? kBoyMouth : kGirlMouth);
+    }
+}
+
+TEST_P(BabyCareHomeAims, ADiaperGoesOnWhereTheDiaperIsDrawn)
+{
+    open(game, kDiapers);
+    expectEachTaken(
+        slot("Diaper"),
+        [&] {
+            game.wait(2.1);
+            game.press(diaper(3));
+            return grip("Baby_car_Diper_thumb3.png");
+        },
+        [&] { return twin().slotAlpha("Diaper_3") == 1; });
+}
+
+TEST_P(BabyCareHomeAims, TheBottleIsDrunkFromItsTeat)
+{
+    expectEachTaken(
+        slot("Mouth"),
+        [&] {
+            game.wait(5);
+            game.press(turnTo(game, kMilk));
+            return grip("Baby_Milk_Use.png", {0, 1}, 20);
+        },
+        [&] { return twin().animation() == "Drink"; });
+}
+
+TEST_P(BabyCareHomeAims, PowderFallsFromTheShakersHolesOntoTheBaby)
+{
+    expectEachTaken(
+        game.ink(twin()),
+        [&] {
+            game.wait(1.1);
+            game.press(turnTo(game, kPowder));
+            return grip("Baby_Powder_Use.png", {-0.85f, -0.5f}, 20);
+        },
+        [&] { return game.heard("p6_powdertoolselect.mp3") > 0; });
+}
+
+TEST_P(BabyCareHomeAims, LotionDropsWhereTheSpotsAreDrawnAndIsRubbedInWhereItLies)
+{
+    std::optional<Vec2> nozzle;
+    const auto pickUpLotion = [&] {
+        game.wait(0.8);  // Until the last bottle is home.
+        game.press(turnTo(game, kLotion));
+        if (!nozzle)
+            nozzle = grip("Baby_Lotion_use.png", {-0.87f, 0.5f}, 16);
+        return *nozzle;
+    };
+    const auto reset = [&] {
+        turnTo(game, kPacifiers);
+        game.wait(0.5);
+    };
+    pickUpLotion();
+    std::vector<Ink> spots;
+    for (int k = 1; k <= 8; ++k)
+        spots.push_back(slot(numbered("cream_drop_%d_shadow", k).c_str()));
+    game.lift();
+    for (int k = 1; k <= 8; ++k) {
+        const std::string cream = numbered("cream_drop_%d", k);
+        expectEachTaken(
+            spots[k - 1],
+            [&] {
+                if (twin().slotAlpha(cream) == 1)
+                    reset();
+                return pickUpLotion();
+            },
+            [&] { return twin().slotAlpha(cream) == 1; });
+    }
+
+    reset();
+    giveLotionButTheRubbing(game);
+    float cream = 1;
+    expectEachTaken(
+        game.ink(twin()),
+        [&] {
+            game.wait(0.3);
+            cream = twin().slotAlpha("cream_drop_1");
+            game.press(game.where("hand_move.png"));
+            return grip("hand_move.png");
+        },
+        [&] { return twin().slotAlpha("cream_drop_1") < cream; });
+}
+
+// The hand leaves as the last rubbing step ends, under a finger that lifts and touches again at once.
+TEST_F(BabyCareHome, TheHandLeavesForGoodOnceBothAreRubbedIn)
+{
+    giveLotionButTheRubbing(game);
+    game.press(game.where("hand_move.png"));
+    game.rub({{600, 480}, {620, 540}}, [&] { return boy(game).slotAlpha("cream_drop_1") == 0; });
+    game.rub({{180, 480}, {220, 540}}, [&] { return girl(game).slotAlpha("cream_drop_1") == 0; });
+    game.lift();
+    game.press(game.where("hand_move.png"));
+    game.lift();
+    game.wait(1);
+    EXPECT_FALSE(game.sees("hand_move.png"));
+}
+
+// The sad face after a pacifier is pulled out lasts 2 s; one put back meanwhile is sucked all the same.
+TEST_F(BabyCareHome, APacifierPutBackAtOnceIsSucked)
+{
+    open(game, kPacifiers);
+    game.drag(pacifier(5), kBoyMouth);
+    game.tap(kBoyMouth);
+    game.wait(0.5);
+    game.drag(pacifier(5), kBoyMouth);
+    game.wait(2);
+    EXPECT_EQ(boy(game).animation(), "Eat_Idle");
+}
+
+TEST_F(BabyCareHome, TheToyIsPlayedWithWhereItIsDrawn)
+{
+    open(game, kToys);
+    for (const int toy : {1, 9}) {
+        if (toy == 9) {
+            game.tap(kItemsNext);
+            game.wait(0.5);
+        }
+        game.tap(game.where(numbered("Baby_car_Toy_thumb%d.png", toy)));
+        game.wait(1.5);
+        for (const Vec2 aim : aimsWithin(game.ink(game.find(numbered("Baby_car_Toy_%d.png", toy))))) {
+            SCOPED_TRACE(testing::Message() << "toy " << toy << " tapped at " << aim.x << ", " << aim.y);
+            game.forget();
+            game.tap(aim);
+            EXPECT_EQ(game.heard(toy == 9 ? "Rattles.mp3" : "effect_monkey_hint_1.mp3"), 1);
+            game.wait(2.1);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Baby_Check.h"
 
+#include "tests/Classes/newborn/Aims.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -11,6 +12,7 @@ constexpr const char* kHand = "Inidication_hand.png";
 constexpr const char* kRing = "Ring_Hint.plist";
 constexpr const char* kSyrup = "Baby_syrup_in_spoon.png";
 constexpr const char* kTissueInHand = "Mom_Tissue_Use.png";
+constexpr float kBetweenCots = 384;
 
 class NewbornCheckup : public testing::Test {
 protected:
@@ -97,6 +99,35 @@ TEST_F(NewbornCheckup, TheStethoscopeShowsAHeartbeatAndRefusesTouchesMeanwhile)
     EXPECT_EQ(game.heard("heart.mp3"), 2);
     EXPECT_TRUE(game.sees(kStethoscope.thumb));
     EXPECT_FALSE(game.sees("Stethoscope.json") || game.sees(kRing));
+}
+
+TEST_F(NewbornCheckup, TheStethoscopeLiesOnTheBabyAndOffThePanel)
+{
+    const Rect panel = game.ink(game.find("spa_panel.png")).box;
+    for (const Baby baby : {kBoy, kGirl}) {
+        use(game, kStethoscope, baby);
+        game.wait(1);
+        game.shot(baby == kBoy ? "stethoscope-boy" : "stethoscope-girl");
+        const Rect stethoscope = game.ink(game.find("Baby_Stethoscope-Use.png")).box;
+        EXPECT_GT(stethoscope.y, panel.top());
+        EXPECT_TRUE(baby == kBoy ? stethoscope.x > kBetweenCots : stethoscope.right() < kBetweenCots);
+    }
+}
+
+// The tool comes back to the panel as its last reaction ends, and a quick finger takes it to the other baby at once.
+TEST_F(NewbornCheckup, AToolUsedAgainAtOnceKeepsItsPictureOnScreen)
+{
+    for (const auto& [tool, picture] :
+         {std::pair{&kStethoscope, "Stethoscope.json"}, {&kIcePack, "checkup_clock.png"}}) {
+        use(game, *tool, kBoy);
+        game.waitUntil([&] { return game.sees(tool->thumb); });
+        game.press(game.where(tool->thumb));
+        game.move(tool->spots[kGirl]);
+        game.lift();
+        game.wait(0.5);
+        EXPECT_TRUE(game.sees(picture));
+        game.wait(6);
+    }
 }
 
 TEST_F(NewbornCheckup, TheMeterClimbsAfreshForEachBaby)
@@ -196,8 +227,139 @@ TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
 
 TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds([](Play& game) { game.openLevel(7); }, playBaby_Check);
+    expectNoDeadEnds([](Play& game) { game.openLevel(7); },
+                     [](Play& game) {
+                         EXPECT_FALSE(game.sees("checkup_clock.png") || game.sees("Stethoscope.json"))
+                             << "no reaction shows once all is quiet";
+                         playBaby_Check(game);
+                     });
 }
+
+namespace aims {
+
+constexpr Vec2 kHeldOverBed{384, 480};
+
+bool onSideOf(Vec2 point, Baby baby)
+{
+    return (point.x > 384) == (baby == kBoy);
+}
+
+/// A tool, what it is aimed at, and how to tell that it did its work there.
+struct Target {
+    const char* name;
+    const Tool* tool;
+    const char* inHand;
+    Grip grip;
+    std::function<Ink(Play&, Baby)> drawn;
+    std::function<bool(Play&, Baby)> taken;
+};
+
+Ink slot(Play& game, Baby baby, const char* name)
+{
+    return game.ink(skeletonOf(game, baby), name);
+}
+
+Ink ring(Play& game, Baby baby)
+{
+    std::vector<Node*> rings = game.seen(kRing);
+    std::erase_if(rings, [&](Node* ring) { return !onSideOf(ring->position(), baby); });
+    return game.ink(*rings.at(0));
+}
+
+Node& held(Play& game, const Target& target)
+{
+    if (target.tool != &kMedicine)
+        return game.find(target.inHand);
+    for (int pill = 1;; ++pill)
+        if (game.sees("Mom_Medicone_use" + std::to_string(pill) + ".png"))
+            return game.find("Mom_Medicone_use" + std::to_string(pill) + ".png");
+}
+
+const Target kTargets[]{
+    {"Tissue",
+     &kTissue,
+     kTissueInHand,
+     {},
+     [](Play& game, Baby baby) { return slot(game, baby, "bubble"); },
+     [](Play& game, Baby baby) { return skeletonOf(game, baby).slotAlpha("bubble") < 1; }},
+    {"Stethoscope",
+     &kStethoscope,
+     "Baby_Stethoscope-Use.png",
+     {{0, 1}, 66},
+     ring,
+     [](Play& game, Baby baby) {
+         return game.sees("Stethoscope.json") && onSideOf(game.find("Stethoscope.json").position(), baby);
+     }},
+    {"Thermometer",
+     &kThermometer,
+     "Thermometer_use.png",
+     {{-1, 1}, 20},
+     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
+     [](Play& game, Baby baby) { return skeletonOf(game, baby).animation() == "Thermametor"; }},
+    {"IcePack",
+     &kIcePack,
+     "icepack_use.png",
+     {},
+     ring,
+     [](Play& game, Baby baby) {
+         return game.sees("checkup_clock.png") && onSideOf(game.find("icepack_use.png").position(), baby);
+     }},
+    {"Medicine",
+     &kMedicine,
+     "",
+     {},
+     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
+     [](Play& game, Baby baby) { return skeletonOf(game, baby).animation().starts_with("Sad"); }},
+    {"Spoon",
+     &kSpoon,
+     "Baby_spoon.png",
+     {{-1, 0}, 70},
+     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
+     [](Play& game, Baby baby) {
+         return game.heard("Sip.mp3") > 0 && onSideOf(game.find("Baby_spoon.png").position(), baby);
+     }},
+};
+
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.name;
+}
+
+class NewbornCheckupAims : public testing::TestWithParam<Target> {
+protected:
+    NewbornCheckupAims() { game.openLevel(7); }
+
+    Play game;
+};
+
+// The tool's drawn working end on the middle third of what is drawn on the baby, coming up from the panel.
+TEST_P(NewbornCheckupAims, AToolActsWhereItsDrawnEndMeetsTheBaby)
+{
+    const Target& target = GetParam();
+    for (const Baby baby : {kBoy, kGirl}) {
+        take(game, *target.tool);
+        game.slide(kHeldOverBed);
+        game.wait(0.5);
+        const Vec2 grip = target.grip.from(game.ink(held(game, target)), kHeldOverBed);
+        const Ink drawn = target.drawn(game, baby);
+        ASSERT_TRUE(drawn.box.hasArea());
+        const std::vector<Vec2> aims = aimsWithin(drawn);
+        for (size_t n = 0; n < aims.size(); ++n) {
+            SCOPED_TRACE(testing::Message() << (baby == kBoy ? "boy" : "girl") << " at " << aims[n].x << ", "
+                                            << aims[n].y << " with the end at " << grip.x << ", " << grip.y);
+            if (n > 0)
+                take(game, *target.tool);
+            game.forget();
+            EXPECT_TRUE(bringIn(game, aims[n], grip, [&] { return target.taken(game, baby); }));
+            game.lift();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewbornCheckupAims, testing::ValuesIn(kTargets),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace aims
 
 }  // namespace
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "host/headless/NodeInfo.h"
+#include "tests/Classes/newborn/Aims.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -71,7 +73,10 @@ TEST(BabyFoodLevel, IsCompleteOnceBothHaveHadEveryFood)
 
 TEST(BabyFoodLevel, CanBeFinishedAfterSmallHands)
 {
-    expectNoDeadEnds(open, playBaby_Food);
+    expectNoDeadEnds(open, [](Play& game) {
+        EXPECT_LE(game.seen("Baby_food_Popup.png").size(), 1u) << "one wish at a time";
+        playBaby_Food(game);
+    });
 }
 
 TEST_P(BabyFood, MilkIsMixedShakenAndDrunk)
@@ -243,6 +248,210 @@ TEST_P(BabyFood, TheBabySquirmsAgainUnderASecondTissue)
         game.lift();
         EXPECT_NE(animation(), "Towel_Apply");
         EXPECT_FALSE(isPlaying(kWiping));
+    }
+}
+
+// Aiming as a child does: what is held comes up from the table, its drawn end onto the middle third of what is drawn.
+
+constexpr Vec2 kHeldOverTable{384, 420};
+
+Ink mouthOf(Play& game, Child child)
+{
+    return game.ink(twin(game, child), "Mouth");
+}
+
+/// Where the held thing's part, found from its ink, lies from the finger over the table.
+Vec2 gripOf(Play& game, Node& part)
+{
+    game.slide(kHeldOverTable);
+    return game.ink(part).box.centre() - kHeldOverTable;
+}
+
+Node& inHand(Play& game, std::string_view picture)
+{
+    return game.find(picture);
+}
+
+class BabyFoodAims : public BabyFood {
+protected:
+    /// Once the last bubble has closed.
+    void awaitNextWishFor(Food food)
+    {
+        game.wait(0.5);
+        awaitWishFor(food);
+    }
+
+    /// Brings the finger's load from below until `taken`, once for every aim.
+    void expectEachTaken(const std::function<Ink()>& drawn, const std::function<Vec2()>& pickUp,
+                         const std::function<bool()>& taken)
+    {
+        const Ink target = drawn();
+        ASSERT_TRUE(target.box.hasArea());
+        for (const Vec2 aim : aimsWithin(target)) {
+            const Vec2 grip = pickUp();
+            SCOPED_TRACE(testing::Message()
+                         << "at " << aim.x << ", " << aim.y << " with the end at " << grip.x << ", " << grip.y);
+            game.forget();
+            EXPECT_TRUE(bringIn(game, aim, grip, taken));
+            game.lift();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BabyFoodAims, testing::Values(kBoy, kGirl),
+                         [](const auto& test) { return test.param == kBoy ? "Boy" : "Girl"; });
+
+TEST_P(BabyFoodAims, TheBottleIsDrunkFromItsTeat)
+{
+    awaitWishFor(kMilk);
+    expectEachTaken([&] { return mouthOf(game, child); },
+                    [&] {
+                        awaitNextWishFor(kMilk);
+                        prepareMilk(game);
+                        game.press(kBottle);
+                        Node& bottle = inHand(game, "Food_Mil_2.png");
+                        game.slide(kHeldOverTable);
+                        return endOf(game.ink(bottle), {0, 1}, 20) - kHeldOverTable;
+                    },
+                    [&] { return game.heard("drinkmilk.mp3") > 0; });
+}
+
+TEST_P(BabyFoodAims, TheSpoonfulAndTheCookieAreEatenFromTheMouth)
+{
+    awaitWishFor(kCereal);
+    expectEachTaken([&] { return mouthOf(game, child); },
+                    [&] {
+                        awaitNextWishFor(kCereal);
+                        prepareCereal(game);
+                        game.press(kBowl);
+                        return gripOf(game, *inHand(game, "Corn_Spoon.png").children().front());
+                    },
+                    [&] { return game.heard("eatcake.mp3") > 0; });
+    expectEachTaken([&] { return mouthOf(game, child); },
+                    [&] {
+                        awaitNextWishFor(kCookie);
+                        game.press(kCookies);
+                        return gripOf(game, inHand(game, "Food_Cokkie.png"));
+                    },
+                    [&] { return game.heard("eatcake.mp3") > 0; });
+}
+
+TEST_P(BabyFoodAims, TheTissueWipesTheMouth)
+{
+    awaitWishFor(kCookie);
+    game.drag(kCookies, mouth(child));
+    game.wait(2.6);
+    expectEachTaken([&] { return mouthOf(game, child); },
+                    [&] {
+                        game.press(kTissues);
+                        return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
+                    },
+                    [&] { return animation() == "Towel_Apply"; });
+}
+
+// The opening is the top of the bottle, once its cap is off. The spoon comes to it from the powder box, on its right.
+constexpr Vec2 kFromBox{1, 0};
+
+TEST(BabyFoodLevel, ThePowderIsPouredIntoTheBottlesOpening)
+{
+    Play game;
+    open(game);
+    while (!wish(game) || wish(game)->food != kMilk)
+        grantWish(game);
+    game.press(kPowder);
+    game.wait(0.3);
+    const Ink opening = partOf(game.ink(*game.all("Food_Mil_2.png").front()), {0, 1}, 24);
+    for (const Vec2 aim : aimsWithin(opening)) {
+        game.lift();
+        while (!wish(game) || wish(game)->food != kMilk)
+            grantWish(game);
+        game.press(kPowder);
+        game.wait(0.3);
+        const Vec2 grip = gripOf(game, *inHand(game, "Food_Spoon.png").children().front());
+        SCOPED_TRACE(testing::Message() << "at " << aim.x << ", " << aim.y << " with the powder at " << grip.x << ", "
+                                        << grip.y);
+        EXPECT_TRUE(bringIn(
+            game, aim, grip, [&] { return game.find("Baby_food1.png").opacity() == 254; }, kFromBox));
+        game.lift();
+        grantWish(game);
+    }
+}
+
+// Quick play
+
+/// The wish whose bubble is still opening.
+std::optional<Wish> wishOpening(const Play& game)
+{
+    const std::vector<Node*> bubbles = game.all("Baby_food_Popup.png");
+    for (const Child child : {kBoy, kGirl})
+        for (const Food food : {kMilk, kCereal, kCookie})
+            if (bubbles.at(child)->isBusy() &&
+                host::nameOf(*bubbles.at(child)->children().front()) == numbered("Food_Hint%d.png", int{food}))
+                return Wish{child, food};
+    return {};
+}
+
+// The cookie comes to the mouth a frame after its wish appears, brought by a second finger while the first wipes.
+TEST(BabyFoodLevel, ACookieEatenAsItIsWishedForLeavesNoBubble)
+{
+    Play game;
+    open(game);
+    for (int wishes = 0; wishes < 60; ++wishes) {
+        game.waitUntil([&] { return wish(game).has_value(); });
+        const Wish wanted = wish(game).value();
+        feedWish(game);
+        if (wanted.food == kMilk)
+            continue;
+        game.waitUntil([&] { return game.find("Baby_food_Tissue_Paper.png").opacity() == 254; });
+        game.press(kTissues);
+        while (dirt(game, wanted.child) > 0)
+            game.move(mouth(wanted.child) + Vec2{wishes % 2 * 10.f, 0});
+        const std::optional<Wish> next = wishOpening(game);
+        if (next && next->food == kCookie) {
+            game.forget();
+            game.press(kCookies, 1);
+            game.move(mouth(next->child), 1);
+            game.lift(1);
+            game.lift();
+            game.wait(1);
+            EXPECT_EQ(game.heard("eatcake.mp3"), 1);
+            EXPECT_FALSE(wish(game));
+            return;
+        }
+        game.lift();
+        game.waitUntil([&] { return wish(game).has_value(); });
+        game.wait(0.4);
+    }
+    FAIL() << "no cookie was wished for after a wiping";
+}
+
+constexpr std::array kCarried{"Food_Pop_Bottle_use2.png", "Food_Pop_CornBox.png", "Food_POp_Sugar_use1.png"};
+
+TEST_P(BabyFoodAims, EachIngredientIsPouredOnTheRing)
+{
+    awaitWishFor(kCereal);
+    game.tap(kBowl);
+    game.press(game.where("Food_Pop_Thumb_1.png"));
+    game.wait(0.5);
+    const Ink ring = game.ink(game.find("Ring_Hint.plist"));
+    game.lift();
+    for (const Vec2 aim : aimsWithin(ring)) {
+        awaitNextWishFor(kCereal);
+        if (!game.sees("Food_Pop.png"))
+            game.tap(kBowl);
+        for (int n = 1; n <= 3; ++n) {
+            const std::string item = numbered("Food_Pop_Thumb_%d.png", n);
+            game.waitUntil([&] { return game.find(item).opacity() == 255; });
+            game.press(game.where(item));
+            const Vec2 grip = gripOf(game, inHand(game, kCarried[n - 1]));
+            SCOPED_TRACE(testing::Message()
+                         << item << " at " << aim.x << ", " << aim.y << " grip " << grip.x << ", " << grip.y);
+            game.forget();
+            EXPECT_TRUE(bringIn(game, aim, grip, [&] { return !game.sees("Ring_Hint.plist"); }));
+            game.lift();
+        }
+        game.waitUntil([&] { return !game.sees("Food_Pop.png"); });
+        grantWish(game);
     }
 }
 
