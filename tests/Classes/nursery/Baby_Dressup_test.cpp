@@ -225,6 +225,43 @@ TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
         }
 }
 
+// Every family of items of both twins: a tap on the middle third of what is drawn of an item puts that item on, or
+// takes it off if it was worn, and no other. The boy's dresses are tried above.
+TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    const Numbered<std::array<const char*, 2>, kWardrobeCategories> families{{{
+        {"boy_dress_thumb_0%d.png", "girl_dress_thumb_%d.png"},
+        {"boy_cap_thumb_0%d.png", "girl_cap_thumb_0%d.png"},
+        {"goggle_thumb_0%d.png", "goggle_thumb_0%d.png"},
+        {"shoes_thumb_0%d.png", "shoes_thumb_0%d.png"},
+        {"sticker_thumb_0%d.png", "sticker_thumb_0%d.png"},
+    }}};
+    Play game;
+    game.openLevel(13);
+    game.wait(0.3);
+    for (const Twin twin : {Twin::Boy, Twin::Girl}) {
+        if (twin == Twin::Girl)
+            switchTwins(game);
+        dress(game, {{{1, 0, 0, 0, 0}}});  // A sticker goes on a dress.
+        for (const int category : {kCap, kGoggles, kShoes, kSticker, kDress}) {
+            if (twin == Twin::Boy && category == kDress)
+                continue;
+            game.tap(categoryButton(category));
+            game.wait(0.3);
+            for (int item = 1; item <= kWardrobeItems; ++item) {
+                const std::string thumb = numbered(families[category][twin == Twin::Girl], item);
+                for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+                    SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
+                    const int worn = storedOutfit(twin)[category];
+                    game.tap(aim);
+                    game.wait(0.45);
+                    EXPECT_EQ(storedOutfit(twin)[category], worn == item ? 0 : item);
+                }
+            }
+        }
+    }
+}
+
 TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (size_t aim = 0;; ++aim) {

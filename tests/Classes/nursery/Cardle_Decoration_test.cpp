@@ -359,6 +359,18 @@ std::vector<std::pair<Vec2, std::string>> aimsOfCradle(Play& game, size_t cradle
     return aims;
 }
 
+/// A choice drawn on a card is tapped anywhere within the card's frame, on its pale middle too, which the panel's own
+/// colour hides from the ink.
+std::vector<Vec2> cardAims(const Ink& card)
+{
+    const Rect middle = card.middleThird();
+    return {card.box.centre(),
+            {middle.x, middle.y},
+            {middle.right(), middle.y},
+            {middle.x, middle.top()},
+            {middle.right(), middle.top()}};
+}
+
 Node& buttonWith(Play& game, const std::string& icon)
 {
     return *game.find(icon).parent();
@@ -440,16 +452,88 @@ TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
             EXPECT_TRUE(game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)));
         }
     }
-    for (int wall = 1; wall <= 5; ++wall) {
-        const std::string thumb = numbered("Room_Dec_Wall_thumb%d.png", wall);
-        for (const auto& [aim, what] : aimsOf(game, game.find(thumb), thumb)) {
-            SCOPED_TRACE(what);
-            choose(game, numbered("Room_Dec_Wall_thumb%d.png", wall == 1 ? 2 : 1));
-            game.tap(aim);
-            EXPECT_TRUE(game.sees(numbered("Room_dec_Wall%d.png", wall)));
-            game.wait(0.3);
+    // Each row of choices, and what each choice hangs or lays in the room; the two hanging rows are one.
+    const Numbered<std::pair<const char*, const char*>, 6> rows{{{
+        {"Room_Dec_Wall_thumb%d.png", "Room_dec_Wall%d.png"},
+        {"Room_Dec_Floor_thumb%d.png", "Room_dec_Floor%d.png"},
+        {"Room_Dec_Carpet_thumb%d.png", "Room_dec_Carpet%d.png"},
+        {"Room_Dec_Lamp_thumb%d.png", "Room_dec_Lamp%d.png"},
+        {"Room_Dec_thumb%d.png", "Room_dec_Demoration%d.png"},
+        {"Room_Jhumer_thumb%d.png", "Room_dec_Jhumer%d.png"},
+    }}};
+    for (int category = 1; category <= 6; ++category) {
+        if (!game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)))
+            choose(game, numbered("Rood_Dec_Icon_%d.png", category));
+        const auto [thumbs, furnishings] = rows[category];
+        for (int choice = 1; choice <= 5; ++choice) {
+            const std::string thumb = numbered(thumbs, choice);
+            for (const Vec2 aim : cardAims(game.ink(game.find(thumb)))) {
+                SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
+                choose(game, numbered(thumbs, choice == 1 ? 2 : 1));
+                game.tap(aim);
+                EXPECT_TRUE(game.sees(numbered(furnishings, choice)));
+                game.wait(0.3);
+            }
         }
     }
+}
+
+// The other lists' choices that show without scrolling, and the reset dialog's two buttons.
+TEST_F(Cradles, EveryListChoiceAndResetButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
+{
+    startDecorating(kCradleA);
+    choose(game, "Cradel_Main_Icon_2.png");
+    for (int pattern = 1; pattern <= 4; ++pattern) {
+        const std::string item = numbered("Cradle_Mid_Thumb_%d.png", pattern);
+        for (const auto& [aim, what] : aimsOf(game, game.find(item), item)) {
+            SCOPED_TRACE(what);
+            choose(game, "Cradel_non.png");
+            game.tap(aim);
+            EXPECT_TRUE(game.sees(numbered("Main_Cradle_Sit_%d.png", pattern + 1)));
+        }
+    }
+    struct StickerList {
+        Category category;
+        const char* family;
+        Vec2 placedAt;
+    };
+    for (const auto& [category, family, placedAt] :
+         {StickerList{Pictures, "Cradle_Stiker_%d.png", kNewSticker}, {Texts, "Cradle_Stiker_Txt%d.png", {584, 512}}}) {
+        choose(game, numbered("Cradel_Main_Icon_%d.png", category));
+        for (int sticker = 1; sticker <= 10; ++sticker) {
+            const std::string item = numbered(family, sticker);
+            Node* inList = nullptr;
+            for (Node* node : game.seen(item))
+                inList = dynamic_cast<Button*>(node) ? node : inList;
+            const std::vector<Vec2> aims = inList ? game.ink(*inList).aims() : std::vector<Vec2>{};
+            if (aims.empty())
+                continue;  // Below the list's fold.
+            for (const Vec2 aim : aims) {
+                SCOPED_TRACE(item + " at " + testing::PrintToString(aim));
+                game.tap(aim);
+                game.wait(0.45);
+                EXPECT_TRUE(placedSticker(game, item));
+                game.drag(placedAt, {384, 900});  // Thrown away again, off the cradle.
+                EXPECT_FALSE(placedSticker(game, item));
+            }
+        }
+    }
+    choose(game, "Cradel_Main_Icon_5.png");
+    const auto cancelAims = aimsOf(game, game.find("Pop_cancle.png"), "Cancel");
+    const auto confirmAims = aimsOf(game, game.find("Pop_Done.png"), "Done");
+    choose(game, "Pop_cancle.png");
+    for (const auto& [aims, isCleared] : {std::pair{cancelAims, false}, {confirmAims, true}})
+        for (const auto& [aim, what] : aims) {
+            SCOPED_TRACE(what);
+            if (!game.sees("Cradel_Main_Icon_sel_1.png"))
+                choose(game, "Cradel_Main_Icon_1.png");
+            choose(game, "Cradle_Color_thumb_2.png");
+            choose(game, "Cradel_Main_Icon_5.png");
+            game.tap(aim);
+            game.wait(0.9);
+            EXPECT_FALSE(game.sees("Delete_Popup.png")) << "answered";
+            EXPECT_EQ(game.sees("Main_Cradle_front_3.png"), !isCleared);
+        }
 }
 
 }  // namespace
