@@ -251,6 +251,23 @@ TEST_P(BabyFood, TheBabySquirmsAgainUnderASecondTissue)
     }
 }
 
+// The tissue is offered a moment before the baby would end its last mouthful; a quick child wipes at once.
+TEST_P(BabyFood, TheBabySquirmsUnderATissueTakenAsSoonAsItIsOffered)
+{
+    awaitWishFor(kCereal);
+    prepareCereal(game);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.wait(2.4);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.waitUntil([&] { return game.find("Baby_food_Tissue_Paper.png").opacity() == 254; });
+    game.press(kTissues);
+    game.move(mouth(child));
+    game.wait(0.3);
+    EXPECT_EQ(animation(), "Towel_Apply");
+    game.move(mouth(child) + Vec2{10, 0});
+    EXPECT_TRUE(isPlaying(kWiping));
+}
+
 // Aiming as a child does: what is held comes up from the table, its drawn end onto the middle third of what is drawn.
 
 constexpr Vec2 kHeldOverTable{384, 420};
