@@ -366,6 +366,24 @@ TEST_P(BabyFoodAims, TheTissueWipesTheMouth)
                     [&] { return animation() == "Towel_Apply"; });
 }
 
+// The crumbs lie round the mouth, on the cheeks and the chin: the tissue laid on any of them wipes.
+TEST_P(BabyFoodAims, TheTissueWipesTheFoodWhereItIsDrawn)
+{
+    awaitWishFor(kCookie);
+    game.drag(kCookies, mouth(child));
+    game.wait(2.6);
+    for (int crumbs = 1; crumbs <= 6; ++crumbs) {
+        SCOPED_TRACE(numbered("Dirt_%d", crumbs));
+        expectEachTaken([&] { return game.ink(twin(game, child), numbered("Dirt_%d", crumbs)); },
+                        [&] {
+                            game.press(kTissues);
+                            return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
+                        },
+                        [&] { return animation() == "Towel_Apply"; });
+    }
+    EXPECT_GT(dirt(game, child), 0) << "each was wiped a little only";
+}
+
 // The opening is the top of the bottle, once its cap is off. The spoon comes to it from the powder box, on its right.
 constexpr Vec2 kFromBox{1, 0};
 
