@@ -357,8 +357,10 @@ void Baby_Check::giveMedicine(Baby& baby)
     medicinePicture->run(together(scaleTo(0.4, 0), bounce(0.4, 20)), hide(), scaleTo(0, 1));
 }
 
+// The happy face after the last spoonful may not be over yet, and its end would cut this one short.
 void Baby_Check::giveSyrup(Baby& baby)
 {
+    cancelIdle(baby);
     baby.skeleton->play("Eat_Idle");
     spoonThumbSyrup->run(SoundAction::create("Sip.mp3", 1.78));
     spoonThumbSyrup->setOpacity(kEmpty);

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kBoyChair{197.5, 398.5}, kGirlChair{575, 398.5};
 constexpr Vec2 kBubbleAnchor{0.1, 0.1}, kInBubble{100, 145};
 constexpr double kReactionTime = 2.33;
+constexpr const char* kReactionEnd = "idle";
 constexpr int kTaskCount = 4;
 
 }  // namespace
@@ -83,7 +84,15 @@ void Baby_Food::react(const Baby& child, const char* animation)
 {
     child.busy = true;
     child.skeleton->play(animation);
-    run(delay(kReactionTime), call([child] { idle(child); }));
+    child.skeleton->schedule(kReactionEnd, kReactionTime, [child] { idle(child); });
+}
+
+// The tissue is offered before the last mouthful's reaction ends, which would stop the baby squirming under it.
+void Baby_Food::squirm(const Baby& child)
+{
+    child.skeleton->unschedule(kReactionEnd);
+    child.busy = true;
+    child.skeleton->play("Towel_Apply", Playback::Looping);
 }
 
 void Baby_Food::Char_think()

@@ -58,6 +58,7 @@ private:
     void Girl_Idel() { idle(baby(Twin::Girl)); }
     static void idle(const Baby& child);
     void react(const Baby& child, const char* animation);
+    static void squirm(const Baby& child);
     void Char_think();
     void Char_Hungary();
     void ToolComplet(Vec2 at);

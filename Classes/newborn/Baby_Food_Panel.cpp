@@ -315,8 +315,7 @@ void Baby_Food::wipe(const Baby& child)
     child.check[kWiped] = true;
     if (popupBackground->tag() != kOnFace) {
         popupBackground->setTag(kOnFace);
-        child.busy = true;
-        child.skeleton->play("Towel_Apply", Playback::Looping);
+        squirm(child);
     }
     if (!panelBar->isBusy()) {
         lock(*panelBar, 0.01);

@@ -130,6 +130,20 @@ TEST_F(NewbornCheckup, AToolUsedAgainAtOnceKeepsItsPictureOnScreen)
     }
 }
 
+// The first spoonful's happy face ends 2 s after it shows; a second spoonful given meanwhile is eaten all the same.
+TEST_F(NewbornCheckup, ASecondSpoonfulAtOnceIsEatenToTheEnd)
+{
+    use(game, kSpoon, kBoy);
+    game.waitUntil([&] { return game.find("syrup_thumb.png").opacity() == 255 && !game.find(kSpoon.thumb).isBusy(); });
+    game.tap(kBottle);
+    game.waitUntil([&] { return game.all(kSyrup).front()->opacity() == 255; });
+    game.press(game.where(kSpoon.thumb));
+    game.slide(kSpoon.spots[kBoy]);
+    game.lift();
+    game.wait(1.2);
+    EXPECT_EQ(animation(kBoy), "Eat_Idle");
+}
+
 TEST_F(NewbornCheckup, TheMeterClimbsAfreshForEachBaby)
 {
     for (const Baby baby : {kBoy, kGirl}) {

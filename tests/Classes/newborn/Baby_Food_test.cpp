@@ -251,6 +251,23 @@ TEST_P(BabyFood, TheBabySquirmsAgainUnderASecondTissue)
     }
 }
 
+// The tissue is offered a moment before the baby would end its last mouthful; a quick child wipes at once.
+TEST_P(BabyFood, TheBabySquirmsUnderATissueTakenAsSoonAsItIsOffered)
+{
+    awaitWishFor(kCereal);
+    prepareCereal(game);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.wait(2.4);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.waitUntil([&] { return game.find("Baby_food_Tissue_Paper.png").opacity() == 254; });
+    game.press(kTissues);
+    game.move(mouth(child));
+    game.wait(0.3);
+    EXPECT_EQ(animation(), "Towel_Apply");
+    game.move(mouth(child) + Vec2{10, 0});
+    EXPECT_TRUE(isPlaying(kWiping));
+}
+
 // Aiming as a child does: what is held comes up from the table, its drawn end onto the middle third of what is drawn.
 
 constexpr Vec2 kHeldOverTable{384, 420};
@@ -347,6 +364,24 @@ TEST_P(BabyFoodAims, TheTissueWipesTheMouth)
                         return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
                     },
                     [&] { return animation() == "Towel_Apply"; });
+}
+
+// The crumbs lie round the mouth, on the cheeks and the chin: the tissue laid on any of them wipes.
+TEST_P(BabyFoodAims, TheTissueWipesTheFoodWhereItIsDrawn)
+{
+    awaitWishFor(kCookie);
+    game.drag(kCookies, mouth(child));
+    game.wait(2.6);
+    for (int crumbs = 1; crumbs <= 6; ++crumbs) {
+        SCOPED_TRACE(numbered("Dirt_%d", crumbs));
+        expectEachTaken([&] { return game.ink(twin(game, child), numbered("Dirt_%d", crumbs)); },
+                        [&] {
+                            game.press(kTissues);
+                            return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
+                        },
+                        [&] { return animation() == "Towel_Apply"; });
+    }
+    EXPECT_GT(dirt(game, child), 0) << "each was wiped a little only";
 }
 
 // The opening is the top of the bottle, once its cap is off. The spoon comes to it from the powder box, on its right.
