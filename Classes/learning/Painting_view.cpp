@@ -189,9 +189,11 @@ void Painting_view::onKeyReleased(Key key)
     leaveOnBackKey(key, routes::learningHub);
 }
 
+// A sticker let go in the top corner of the page lies over a corner of the back button's box, and is drawn above it:
+// a tap there is the sticker's, and must not throw the picture away.
 void Painting_view::tapBackButton()
 {
-    if (!backButton->isUnder(touchPoint))
+    if (!backButton->isUnder(touchPoint) || isStickerUnder(touchPoint))
         return;
     backButton->run(pulse(0.9));
     playTap();

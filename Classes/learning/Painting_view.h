@@ -71,6 +71,7 @@ private:
     void print(Sprite& tip, const std::vector<Vec2>& points, const Rect& area);
     void hideStickerUnderEraser();
     bool pickSticker();
+    bool isStickerUnder(Vec2 point) const;
     void letGoOfHeldSticker();
     void placeSticker();
     void dragSticker();

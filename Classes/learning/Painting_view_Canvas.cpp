@@ -128,6 +128,14 @@ bool Painting_view::pickSticker()
     return false;
 }
 
+bool Painting_view::isStickerUnder(Vec2 point) const
+{
+    for (int tag = kFirstSticker; tag < stickerTagCounter; ++tag)
+        if (const Node* placed = sticker(tag); placed && placed->isUnder(point))
+            return true;
+    return false;
+}
+
 // Where another finger holds one: it stays where it is, and stops looking held.
 void Painting_view::letGoOfHeldSticker()
 {

@@ -313,6 +313,39 @@ Vec2 aimAtThumb(const Play& game, int tool, size_t aim)
     return aimAt(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
 }
 
+// A sticker let go in the top corner of the page lies over a corner of the back button's box: a tap on what shows of
+// it there used to leave the game, and throw the picture away.
+TEST_F(Painting, ATapOnAStickerBesideTheBackButtonIsTheStickers)
+{
+    chooseTool(game, Stickers);
+    game.press(kOnPage);
+    game.slide(Vec2{kDrawingArea.x, kDrawingArea.top()} + Vec2{4, -4});
+    game.lift();
+    game.wait(0.3);
+    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    const Ink drawn = game.ink(sticker), button = game.ink(game.find("Setting_Back.png"));
+
+    // Of what shows of the sticker, the points nearest the back button.
+    const Vec2 middle = button.box.centre();
+    std::vector<Vec2> near;
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            if (const Vec2 point{x + 0.5f, y + 0.5f}; drawn.covers(point) && distance(point, middle) < 60)
+                near.push_back(point);
+    ASSERT_FALSE(near.empty()) << "the sticker lies beside the back button";
+    std::ranges::sort(near, {}, [&](Vec2 point) { return distance(point, middle); });
+    for (const Vec2 aim : {near.front(), near[near.size() / 2]}) {
+        SCOPED_TRACE(testing::PrintToString(aim));
+        game.tap(aim);
+        game.wait(0.4);
+        EXPECT_EQ(game.scene(), "Painting_view");
+    }
+
+    game.tap(aimAt(button, 0));
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(game.scene(), routes::learningHub()->name()) << "the button's middle is still its own";
+}
+
 // Each tool's thumb, each size, the dialog's buttons and the back button take a tap on their drawn middle third.
 TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird)
 {

@@ -182,6 +182,41 @@ TEST(ShapeBoardTargets, EachHollowTakesItsShapeOnItsMiddleThird)
     }
 }
 
+/// The places beside, above and below a shape's own on the three-by-three board.
+std::vector<int> besideOnTheBoard(int shape)
+{
+    const int row = (shape - 1) / 3, column = (shape - 1) % 3;
+    std::vector<int> beside;
+    for (const auto [down, right] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        if (row + down >= 0 && row + down < 3 && column + right >= 0 && column + right < 3)
+            beside.push_back((row + down) * 3 + column + right + 1);
+    return beside;
+}
+
+// The other side of the hollows' reach: a shape let go with its drawn middle on the middle or a corner of the middle
+// third of the hollow beside its own is refused, and comes back to be tried again.
+TEST(ShapeBoardTargets, NoHollowTakesTheShapeOfTheOneBesideIt)
+{
+    const Numbered<Ink, kShapes> hollows = hollowsOnTheBoard();
+    Play game;
+    openShape_Learn(game);
+    for (int turn = 1; turn <= kShapes; ++turn) {
+        const int shape = waitForShape(game);
+        for (const int other : besideOnTheBoard(shape))
+            for (size_t aim = 0; aim < 5; ++aim) {
+                const Vec2 to = aimAt(hollows[other], aim);
+                SCOPED_TRACE(testing::Message()
+                             << "shape " << shape << " on " << other << " at " << testing::PrintToString(to));
+                carryBy(game, shape, 0, to);
+                ASSERT_EQ(waitForShape(game), shape);
+                EXPECT_EQ(placedCount(game), turn - 1);
+            }
+        dropAt(game, kPlaces[shape]);
+        game.wait(0.25);
+        ASSERT_EQ(placedCount(game), turn);
+    }
+}
+
 TEST_F(ShapeBoard, LeavesForTheHubWithTheBackKeyAtOnce)
 {
     game.press(kDoily);
