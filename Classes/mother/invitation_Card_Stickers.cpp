@@ -27,11 +27,33 @@ void invitation_Card::placeSticker(Button& button, int number)
     Sprite* sticker = add(sprite(numbered("Inv_Sticker_%d.png", number)),
                           {.at = windowCentre(), .z = stickerZCounter, .tag = stickerTagCounter});
     sticker->add(sprite("Stiker_close.png"), {.at = sticker->size() - Vec2{30, 30}, .tag = kBadge});
+    catchTouches(*sticker);
     playSparkle();
     add(particles("bl.plist"), {.at = sticker->position(), .z = stickerZCounter});
 
     selectedSticker = stickerTagCounter++;
     ++stickerZCounter;
+}
+
+// A sticker drawn over a strip takes the touch before the buttons beneath it, and hands it to the scene's own handlers.
+void invitation_Card::catchTouches(Node& sticker)
+{
+    const auto relay = [this](void (invitation_Card::*handler)(const Touch&)) {
+        return [this, handler](const Touch& touch) {
+            touchPoint = toLocal(touch.point);
+            (this->*handler)(touch);
+        };
+    };
+    sticker.listenForTouches({.began =
+                                  [this, &sticker](const Touch& touch) {
+                                      if (isEditorOpen() || !sticker.isUnder(touch.point))
+                                          return false;
+                                      touchPoint = toLocal(touch.point);
+                                      return onTouchBegan(touch);
+                                  },
+                              .moved = relay(&invitation_Card::onTouchMoved),
+                              .ended = relay(&invitation_Card::onTouchEnded),
+                              .cancelled = [this](const Touch& touch) { forgetFinger(touch); }});
 }
 
 // Topmost first.

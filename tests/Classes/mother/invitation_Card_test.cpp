@@ -161,6 +161,38 @@ TEST_F(Invitation, TheTopStickerIsPickedAndOnlyTheSelectedOnesBadgeDeletes)
     EXPECT_TRUE(game.sees("Inv_Sticker_2.png"));
 }
 
+// Low on the card a sticker is drawn over the title colours: a touch on what is drawn of it must lift it, not tint.
+TEST_F(Invitation, AStickerDrawnOverTheTitleColoursIsPickedUpThere)
+{
+    Node& sticker = firstSticker();
+    const Vec2 low{300, 265};
+    game.drag(centre, low);
+    ASSERT_EQ(sticker.opacity(), 255) << "it should lie on the card";
+    openStep(game, kTitle);
+
+    Node& badge = *sticker.childByTag(1);
+    badge.setVisible(false);
+    const Ink drawn = game.ink(sticker);
+    badge.setVisible(true);
+    std::optional<Vec2> over;  // The middle of a colour button, or a corner of its middle third, on the sticker.
+    for (Node* rim : game.seen("Color_borde.png")) {
+        const Rect box = host::boxInWindow(*rim);
+        const Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+        for (Vec2 point : {box.centre(), Vec2{middle.x, middle.y}, Vec2{middle.right(), middle.y},
+                           Vec2{middle.x, middle.top()}, Vec2{middle.right(), middle.top()}})
+            if (!over && drawn.covers(point))
+                over = point;
+    }
+    ASSERT_TRUE(over) << "no colour lies under the sticker";
+
+    game.forget();
+    game.press(*over);
+    game.slide(*over + Vec2{0, 200});
+    game.lift();
+    EXPECT_EQ(sticker.position(), (*over + Vec2{0, 200})) << "pressed at " << testing::PrintToString(*over);
+    EXPECT_EQ(game.find("Inv_Title_1.png").colour(), kBlack);
+}
+
 TEST_F(Invitation, TwoFingersScaleWithinBoundsAndTurn)
 {
     const Node& sticker = firstSticker();
