@@ -35,9 +35,14 @@ void invitation_Card::placeSticker(Button& button, int number)
     ++stickerZCounter;
 }
 
-// A sticker drawn over a strip takes the touch before the buttons beneath it, and hands it to the scene's own handlers.
-void invitation_Card::catchTouches(Node& sticker)
+// A sticker drawn over a strip takes a touch on what is drawn of it before the buttons beneath, and hands it to the
+// scene's own handlers. The pixel test keeps the sticker's scale, so the point is scaled with it.
+void invitation_Card::catchTouches(Sprite& sticker)
 {
+    const auto isDrawnAt = [&sticker](Vec2 windowPoint) {
+        return sticker.isUnder(windowPoint) &&
+               HitDetectHelper::hitTest(&sticker, sticker.toLocal(windowPoint) * sticker.scale().x);
+    };
     const auto relay = [this](void (invitation_Card::*handler)(const Touch&)) {
         return [this, handler](const Touch& touch) {
             touchPoint = toLocal(touch.point);
@@ -45,8 +50,8 @@ void invitation_Card::catchTouches(Node& sticker)
         };
     };
     sticker.listenForTouches({.began =
-                                  [this, &sticker](const Touch& touch) {
-                                      if (isEditorOpen() || !sticker.isUnder(touch.point))
+                                  [this, isDrawnAt](const Touch& touch) {
+                                      if (isEditorOpen() || !isDrawnAt(touch.point))
                                           return false;
                                       touchPoint = toLocal(touch.point);
                                       return onTouchBegan(touch);
