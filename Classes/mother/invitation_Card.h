@@ -53,6 +53,7 @@ private:
     void closeEditor();
 
     void placeSticker(Button& button, int number);
+    void catchTouches(Sprite& sticker);
     std::vector<Node*> stickers() const;
     bool tapCloseBadge();
     void pickSticker(const Touch& touch);

@@ -27,11 +27,38 @@ void invitation_Card::placeSticker(Button& button, int number)
     Sprite* sticker = add(sprite(numbered("Inv_Sticker_%d.png", number)),
                           {.at = windowCentre(), .z = stickerZCounter, .tag = stickerTagCounter});
     sticker->add(sprite("Stiker_close.png"), {.at = sticker->size() - Vec2{30, 30}, .tag = kBadge});
+    catchTouches(*sticker);
     playSparkle();
     add(particles("bl.plist"), {.at = sticker->position(), .z = stickerZCounter});
 
     selectedSticker = stickerTagCounter++;
     ++stickerZCounter;
+}
+
+// A sticker drawn over a strip takes a touch on what is drawn of it before the buttons beneath, and hands it to the
+// scene's own handlers. The pixel test keeps the sticker's scale, so the point is scaled with it.
+void invitation_Card::catchTouches(Sprite& sticker)
+{
+    const auto isDrawnAt = [&sticker](Vec2 windowPoint) {
+        return sticker.isUnder(windowPoint) &&
+               HitDetectHelper::hitTest(&sticker, sticker.toLocal(windowPoint) * sticker.scale().x);
+    };
+    const auto relay = [this](void (invitation_Card::*handler)(const Touch&)) {
+        return [this, handler](const Touch& touch) {
+            touchPoint = toLocal(touch.point);
+            (this->*handler)(touch);
+        };
+    };
+    sticker.listenForTouches({.began =
+                                  [this, isDrawnAt](const Touch& touch) {
+                                      if (isEditorOpen() || !isDrawnAt(touch.point))
+                                          return false;
+                                      touchPoint = toLocal(touch.point);
+                                      return onTouchBegan(touch);
+                                  },
+                              .moved = relay(&invitation_Card::onTouchMoved),
+                              .ended = relay(&invitation_Card::onTouchEnded),
+                              .cancelled = [this](const Touch& touch) { forgetFinger(touch); }});
 }
 
 // Topmost first.

@@ -11,8 +11,9 @@ THUMB_SIZE = (119, 96)  # The game lines the thumbnails up by their width.
 # Each toy with the room that it has where it lies: the size of its picture and, where it differs, the size of the
 # drawing and how far that sits to the right of the picture's middle. The tenth lies against the left edge of the
 # window, and those by the right edge keep a little from it. The robot's picture is no wider than the robot, so that
-# it leaves alone the doll that lies over its left side: a touch on her must not lift the robot.
-TOYS = ((toys.teddy, (120, 150)), (toys.bunny, (100, 136)), (vehicles.train, (128, 120)),
+# it leaves alone the doll that lies over its left side: a touch on her must not lift the robot. Likewise the teddy's
+# picture stops short of the middle of the ball that lies over its feet.
+TOYS = ((toys.teddy, (120, 144)), (toys.bunny, (100, 136)), (vehicles.train, (128, 120)),
         (toys.robot, (92, 120), (102, 116), -7), (playthings.play_ball, (92, 92)), (vehicles.car, (108, 60)),
         (toys.rocking_horse, (128, 118)), (toys.kite, (104, 120), (96, 116), -4), (playthings.drum, (110, 108)),
         (animals.giraffe, (128, 150), (90, 146), 29), (toys.letter_blocks, (96, 90)),

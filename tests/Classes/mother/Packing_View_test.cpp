@@ -160,12 +160,16 @@ TEST(PackingLevel, TakesEveryToyLetGoOnTheMiddleOfTheDrawnSuitcase)
     }
 }
 
-// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath.
+// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath. Each is measured as the
+// room first shows them: a toy put back comes to lie over its neighbours.
 TEST_F(Packing, PicksUpEachToyWhereverItsMiddleIsDrawn)
 {
+    Numbered<std::vector<Vec2>, 15> aims;
+    for (int number = 1; number <= 15; ++number)
+        aims[number] = game.ink(toy(game, number)).aims();
     for (int number = 1; number <= 15; ++number) {
         Node& picture = toy(game, number);
-        for (Vec2 aim : game.ink(picture).aims()) {
+        for (Vec2 aim : aims[number]) {
             game.press(aim);
             EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(aim);
             game.lift();

@@ -161,6 +161,48 @@ TEST_F(Invitation, TheTopStickerIsPickedAndOnlyTheSelectedOnesBadgeDeletes)
     EXPECT_TRUE(game.sees("Inv_Sticker_2.png"));
 }
 
+// Low on the card a sticker is drawn over the title colours: a touch on what is drawn of it must lift it, not tint the
+// title; a touch on a colour that shows through the sticker's clear corner still tints it.
+TEST_F(Invitation, AStickerDrawnOverTheTitleColoursIsPickedUpThere)
+{
+    Node& sticker = firstSticker();
+    const Vec2 low{300, 265};
+    game.drag(centre, low);
+    ASSERT_EQ(sticker.opacity(), 255) << "it should lie on the card";
+    openStep(game, kTitle);
+
+    Node& badge = *sticker.childByTag(1);
+    badge.setVisible(false);
+    const Ink drawn = game.ink(sticker);
+    badge.setVisible(true);
+    const Rect stickerBox = host::boxInWindow(sticker);
+    std::optional<Vec2> over, beside;  // The middle of a colour button, or a corner of its middle third.
+    const Node* besidePaint = nullptr;
+    const std::vector<Node*> rimsAndPaints = game.seen("Color_borde.png");
+    for (size_t rim = 0; rim + 1 < rimsAndPaints.size(); rim += 2) {
+        const Rect box = host::boxInWindow(*rimsAndPaints[rim]);
+        const Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
+        for (Vec2 point : {box.centre(), Vec2{middle.x, middle.y}, Vec2{middle.right(), middle.y},
+                           Vec2{middle.x, middle.top()}, Vec2{middle.right(), middle.top()}}) {
+            if (!over && drawn.covers(point))
+                over = point;
+            if (!beside && stickerBox.contains(point) && !drawn.covers(point))
+                beside = point, besidePaint = rimsAndPaints[rim + 1];
+        }
+    }
+    ASSERT_TRUE(over && beside) << "the sticker does not lie over the colours as expected";
+
+    game.tap(*beside);
+    EXPECT_EQ(game.find("Inv_Title_1.png").colour(), besidePaint->colour());
+    game.tap({750, 600});  // Nothing is selected.
+    game.forget();
+    game.press(*over);
+    game.slide(*over + Vec2{0, 200});
+    game.lift();
+    EXPECT_EQ(sticker.position(), (*over + Vec2{0, 200})) << "pressed at " << testing::PrintToString(*over);
+    EXPECT_EQ(game.find("Inv_Title_1.png").colour(), besidePaint->colour());
+}
+
 TEST_F(Invitation, TwoFingersScaleWithinBoundsAndTurn)
 {
     const Node& sticker = firstSticker();
