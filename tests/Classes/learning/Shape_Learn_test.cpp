@@ -187,7 +187,7 @@ std::vector<int> besideOnTheBoard(int shape)
 {
     const int row = (shape - 1) / 3, column = (shape - 1) % 3;
     std::vector<int> beside;
-    for (const auto [down, right] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    for (const auto& [down, right] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
         if (row + down >= 0 && row + down < 3 && column + right >= 0 && column + right < 3)
             beside.push_back((row + down) * 3 + column + right + 1);
     return beside;
