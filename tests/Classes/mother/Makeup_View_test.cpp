@@ -121,6 +121,21 @@ TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
     EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
 }
 
+TEST_F(Makeup, ATapOnHerDressAboveAButtonOpensNoList)
+{
+    openCategory(game, "Mackup_Eyeball.png");
+    game.forget();
+    const float barTop = game.ink(game.find("spa_panel.png")).box.top();
+    for (const char* button : {"Mackup_Hair_Thumb.png", "Mackup_Eyelace_Thumb.png"}) {
+        const Vec2 above{game.ink(game.find(button)).box.centre().x, barTop + 30};
+        ASSERT_TRUE(game.find(button).isUnder(above)) << "the picture of " << button << " doesn't reach so high";
+        game.tap(above);
+        game.wait(0.8);
+    }
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+    EXPECT_TRUE(game.sees("Makeup_EyeBall_Thumb_1.png"));
+}
+
 TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
 {
     // The thumbnails of each list, and the buttons of each page.
