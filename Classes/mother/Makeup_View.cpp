@@ -147,8 +147,15 @@ void Makeup_View::onTouchEnded(const Touch&)
     if (prevArrow->isUnder(touchPoint) && prevArrow->opacity() == kUsable)
         return previousPage();
     for (int category = 1; category <= kCategoryCount; ++category)
-        if (categoryThumbs[category]->isUnder(touchPoint) && category != currentCategory)
+        if (isOnButton(category) && category != currentCategory)
             return switchCategory(category);
+}
+
+// Each button's picture stands on the bar and is left clear above its drawing, as high as the button rides in the bar:
+// only the part on the bar counts, or a tap on her dress above the hair button opened the hair list.
+bool Makeup_View::isOnButton(int category) const
+{
+    return categoryThumbs[category]->isUnder(touchPoint) && barBack->isUnder(touchPoint);
 }
 
 void Makeup_View::onKeyReleased(Key key)

@@ -31,6 +31,7 @@ private:
     void Prev_Tap();
     void enterPage(float entryX);
 
+    bool isOnButton(int category) const;
     void switchCategory(int category);
     void SetScroll(int category);
 

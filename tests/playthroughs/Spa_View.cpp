@@ -237,12 +237,19 @@ void playToStep(Play& game, int step)
 
 void playOn(Play& game)
 {
+    playOnShowing(game, {});
+}
+
+void playOnShowing(Play& game, const std::function<void(std::string_view thumb)>& beforeUse)
+{
     constexpr double kLongestSpa = 300;
     game.waitUntil(
         [&] {
             for (const Turn& turn : turns())
                 if (isTurnOf(game, turn.thumb)) {
                     SCOPED_TRACE(turn.thumb);
+                    if (beforeUse)
+                        beforeUse(turn.thumb);
                     turn.use(game);
                     return false;
                 }

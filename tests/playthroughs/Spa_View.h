@@ -33,6 +33,9 @@ void playToStep(Play& game, int step);
 /// From whatever state the spa is in, uses each tool whose turn it is until the level is complete.
 void playOn(Play& game);
 
+/// As `playOn`, and first shows each lit thumb, at rest, to `beforeUse`.
+void playOnShowing(Play& game, const std::function<void(std::string_view thumb)>& beforeUse);
+
 }  // namespace spa
 
 void playSpa(Play& game);

@@ -157,7 +157,7 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndTheButtonIsPressedWhereItIsDra
     game.wait(0.5);
     const Ink jar = game.ink({&game.find("Mix_Jar_blank.png"), &game.find("Mix_Jar_Up-part.png")});
     for (const int veg : recipe(game)) {
-        game.press(shelfOf(game, veg));
+        game.press(aimAt(game.ink(*game.all(numbered("Juice_Veg_Thumb_%d.png", veg)).front())));
         carry(game.find(numbered("Juice_Veg_Use_%d.png", veg)), aimAt(jar));
         EXPECT_EQ(piecesOf(veg), 10u) << "vegetable " << veg << " was refused";
     }
@@ -167,7 +167,7 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndTheButtonIsPressedWhereItIsDra
     lid.setVisible(true);
     const Ink lidOnJar = game.ink(lid);
     lid.setVisible(false);
-    game.press(game.where("Mix_Cap.png"));
+    game.press(aimAt(game.ink(game.find("Mix_Cap.png"))));
     carry(game.find("Mix_Cap.png"), aimAt(lidOnJar));
     EXPECT_TRUE(lid.isVisible()) << "the lid was refused";
 

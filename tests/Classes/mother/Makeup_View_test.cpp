@@ -8,6 +8,15 @@ namespace {
 
 using namespace makeup;
 
+// Each category's button, and the start of the names of the looks that its items give.
+const std::pair<const char*, std::string> kCategories[]{
+    {"Mackup_Hair_Thumb.png", "Makeup_Hair_"},        {"Mackup_Eyeball.png", "Makeup_Eye_Ball_"},
+    {"Mackup_Eyelace_Thumb.png", "Makeup_Eyelash_"},  {"Mackup_Eye-shadow_Thumb.png", "Makeup_EyeShadow_"},
+    {"Mackup_Eyeliner_Thumb.png", "Makeup_Eyeline_"}, {"Mackup_Eyebrow_Thumb.png", "Makeup_EyeBrow_"},
+    {"Mackup_Blush_Thumb.png", "Makeup_Blush"},       {"Mackup_Lipstick_Thumb.png", "Makeup_Lips"},
+    {"Mackup_Necklace_Thumb.png", "Makeup_Necklace"}, {"Machup_Earing_Thumb.png", "Makeup_Earing_"},
+    {"Machup_Nosering_thumb.png", "Makeup_Nosering_"}};
+
 struct Makeup : testing::Test {
     Makeup()
     {
@@ -38,15 +47,7 @@ TEST_F(Makeup, IsPlayedToItsEndAndPlayGoesOn)
 
 TEST_F(Makeup, EveryItemCanBeReachedAndGivesItsOwnLook)
 {
-    const std::pair<const char*, std::string> categories[]{
-        {"Mackup_Hair_Thumb.png", "Makeup_Hair_"},        {"Mackup_Eyeball.png", "Makeup_Eye_Ball_"},
-        {"Mackup_Eyelace_Thumb.png", "Makeup_Eyelash_"},  {"Mackup_Eye-shadow_Thumb.png", "Makeup_EyeShadow_"},
-        {"Mackup_Eyeliner_Thumb.png", "Makeup_Eyeline_"}, {"Mackup_Eyebrow_Thumb.png", "Makeup_EyeBrow_"},
-        {"Mackup_Blush_Thumb.png", "Makeup_Blush"},       {"Mackup_Lipstick_Thumb.png", "Makeup_Lips"},
-        {"Mackup_Necklace_Thumb.png", "Makeup_Necklace"}, {"Machup_Earing_Thumb.png", "Makeup_Earing_"},
-        {"Machup_Nosering_thumb.png", "Makeup_Nosering_"}};
-
-    for (const auto& [button, looks] : categories) {
+    for (const auto& [button, looks] : kCategories) {
         if (!game.sees(button))
             turnPage(game);
         openCategory(game, button);
@@ -118,6 +119,21 @@ TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
     EXPECT_TRUE(game.sees("Makeup_EyeLash_Thumb_1.png"));
     EXPECT_FALSE(game.sees("Makeup_EyeBall_Thumb_1.png"));
     EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
+}
+
+TEST_F(Makeup, ATapOnHerDressAboveAButtonOpensNoList)
+{
+    openCategory(game, "Mackup_Eyeball.png");
+    game.forget();
+    const float barTop = game.ink(game.find("spa_panel.png")).box.top();
+    for (const char* button : {"Mackup_Hair_Thumb.png", "Mackup_Eyelace_Thumb.png"}) {
+        const Vec2 above{game.ink(game.find(button)).box.centre().x, barTop + 30};
+        ASSERT_TRUE(game.find(button).isUnder(above)) << "the picture of " << button << " doesn't reach so high";
+        game.tap(above);
+        game.wait(0.8);
+    }
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+    EXPECT_TRUE(game.sees("Makeup_EyeBall_Thumb_1.png"));
 }
 
 TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
@@ -200,6 +216,36 @@ TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
         tapAim("Panel_previous.png");
         game.wait(0.55);
         EXPECT_TRUE(game.sees(pages[page - 1].front().first)) << "page " << page;
+    }
+}
+
+TEST_P(MakeupAims, EveryItemOfEveryListAnswersWhereItIsDrawn)
+{
+    for (const auto& [button, looks] : kCategories) {
+        if (!game.sees(button))
+            turnPage(game);
+        openCategory(game, button);
+        int number = 0;
+        for (Node* item : game.all("Makeup_Button.png")) {
+            if (Play::where(*item).x < 0)
+                continue;
+            while (Play::where(*item).y < 350) {
+                game.drag({50, 400}, {50, 600});
+                game.wait(1.2);
+            }
+            // The tile is white on the white panel, so only its rim and its thumbnail show: aim at the whole of it.
+            const Ink tile = game.ink(*item);
+            const Rect middle = tile.middleThird();
+            const std::vector<Vec2> aims{tile.box.centre(),
+                                         {middle.x, middle.y},
+                                         {middle.right(), middle.y},
+                                         {middle.x, middle.top()},
+                                         {middle.right(), middle.top()}};
+            game.tap(aims.at(GetParam() % aims.size()));
+            game.wait(0.55);
+            const std::string look = looks + std::to_string(++number) + ".png";
+            EXPECT_TRUE(game.sees(look)) << look;
+        }
     }
 }
 

@@ -210,6 +210,13 @@ TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
 /// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.
 class MomFoodAims : public MomFood, public testing::WithParamInterface<size_t> {
 protected:
+    Vec2 aimAt(const Ink& target) const
+    {
+        const std::vector<Vec2> aims = target.aims();
+        EXPECT_FALSE(aims.empty()) << "nothing shows";
+        return aims.at(GetParam() % aims.size());
+    }
+
     /// Carries what lies there on the plate so that its drawn middle comes to her mouth, and says if she took it.
     bool feedAtAim(const std::string& item, const char* sound)
     {
@@ -260,6 +267,33 @@ TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
     pick(game, "Mom_Glass_Thumb01.png");
     finishJuice(game);
     EXPECT_TRUE(feedAtAim("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+}
+
+TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
+{
+    // The list of each menu, and what one of its thumbnails puts on the plate.
+    const std::vector<std::tuple<Menu, const char*, const char*, int>> menus{
+        {kCoconuts, "Mom_Coconut_0%d.png", "Use_Coconut_%d.png", 5},
+        {kDishes, "Mom_Plat_Food0%d.png", "Food_Cut%d_1.png", 5},
+        {kFruits, "Mom_Food_Thumb0%d.png", "Frut%d_Cut.png", 9},
+        {kJuices, "Mom_Glass_Thumb0%d.png", "", 1},
+    };
+    for (const auto& [menu, thumbs, served, count] : menus) {
+        const std::string button = numbered("Food_Main_thumb%d.png", int{menu});
+        game.tap(aimAt(game.ink(game.find(button))));
+        game.wait(0.8);
+        EXPECT_EQ(game.find(button).opacity(), 180) << button << " opened nothing";
+        for (int n = 1; n <= count; ++n) {
+            const std::string thumb = numbered(thumbs, n);
+            scrollTo(game, thumb);
+            game.tap(aimAt(game.ink(*game.all(thumb).front())));
+            game.wait(0.35);
+            if (menu == kJuices)
+                EXPECT_EQ(game.scene(), "Juice_View");
+            else
+                EXPECT_TRUE(game.sees(numbered(served, n))) << thumb << " served nothing";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 5));

@@ -1,7 +1,10 @@
 #include "tests/playthroughs/Spa_View.h"
 
+#include <map>
 #include <numbers>
 #include <ranges>
+
+#include "tests/support/Monkey.h"
 
 namespace game {
 namespace {
@@ -125,6 +128,30 @@ TEST_F(Spa, TheHintHandIsLeftNeitherAskewNorRunning)
     game.wait(0.1);
     EXPECT_EQ(game.find("Baby_towel_thumb.png").opacity(), 255);
     EXPECT_FALSE(game.sees(kHand));
+}
+
+TEST(SpaMonkeys, LeaveNoToolInTheAirAndNoSliceOffHerEyes)
+{
+    const char* const inHand[]{"SoapUse.png",         "ShowerUse.png",        "Baby_towel_use.png",
+                               "Spa_UseBrush1.png",   "Spa_UseBrush2.png",    "Spa_Right_eyeUse.png",
+                               "Spa_Left_eyeUse.png", "Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png",
+                               "Pimple_Use.png",      "Spa_SteamerUse.png"};
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(1);
+        spa::playToStep(game, static_cast<int>(seed));  // Each step with its own tools.
+        Monkey monkey(game, seed);
+        for (int romp = 0; romp < 3; ++romp) {
+            monkey.romp(300);
+            for (const char* tool : inHand)
+                EXPECT_FALSE(game.sees(tool)) << tool << " is left out of the panel";
+            EXPECT_FALSE(game.sees(kHand));
+            for (const Node* slice : game.seen("Spa_use_cucumber.png"))
+                EXPECT_TRUE(slice->position() == Vec2(311.5, 700) || slice->position() == Vec2(466.5, 700))
+                    << "a slice at " << testing::PrintToString(slice->position());
+        }
+    }
 }
 
 // Where a child aims: the middle of the drawn target and the corners of its middle third. A held picture is carried so
@@ -284,6 +311,40 @@ TEST_P(SpaSliceAims, SlicesGoOnHerEyesAndTheSteamLiftsThemFromThere)
     game.slide(aim - mouth);
     EXPECT_EQ(game.heard("cucumber.mp3"), 2) << "the slices stay";
     game.lift();
+}
+
+TEST_P(SpaAims, EachToolIsTakenFromWhereItIsDrawnInThePanel)
+{
+    // What is drawn of each thumb, and what comes into the hand. A brush is drawn standing in its bowl.
+    const std::map<std::string_view, std::pair<std::vector<const char*>, const char*>> tools{
+        {"Soap_Thumb1.png", {{"Soap_Thumb1.png"}, "SoapUse.png"}},
+        {"Shower_Thumb.png", {{"Shower_Thumb.png"}, "ShowerUse.png"}},
+        {"Baby_towel_thumb.png", {{"Baby_towel_thumb.png"}, "Baby_towel_use.png"}},
+        {"Spa_Panel_Mask1.png", {{"Spa_Panel_Mask1.png", "Spa_Panel_Brush1.png"}, "Spa_UseBrush1.png"}},
+        {"Spa_Panel_Mask2.png", {{"Spa_Panel_Mask2.png", "Spa_Panel_Brush2.png"}, "Spa_UseBrush2.png"}},
+        {"eye_mask_thumb_1.png", {{"eye_mask_thumb_1.png"}, "Spa_Right_eyeUse.png"}},
+        {"eye_mask_thumb_2.png", {{"eye_mask_thumb_2.png"}, "Spa_Left_eyeUse.png"}},
+        {"Spa_Twizzer_Thumb.png", {{"Spa_Twizzer_Thumb.png"}, "Spa_Twizzer_use2.png"}},
+        {"Pimpl_Thumb.png", {{"Pimpl_Thumb.png"}, "Pimple_Use.png"}},
+        {"Spa_Panel_cucumber.png", {{"Spa_Panel_cucumber.png"}, "Spa_use_cucumber.png"}},
+        {"Spa_SteamerThumb.png", {{"Spa_SteamerThumb.png"}, "Spa_SteamerUse.png"}},
+    };
+    int taken = 0;
+    spa::playOnShowing(game, [&](std::string_view thumb) {
+        const auto& [drawn, inHand] = tools.at(thumb);
+        std::vector<Node*> parts;
+        for (const char* part : drawn)
+            parts.push_back(&game.find(part));  // The topmost, where two are drawn one over the other.
+        const Vec2 aim = aimOfRun(game.ink(parts));
+        game.press(aim);
+        const bool inTheHand =
+            std::ranges::any_of(game.seen(inHand), [&](Node* tool) { return tool->position() == aim; });
+        EXPECT_TRUE(inTheHand) << thumb << " not taken at " << testing::PrintToString(aim);
+        taken += inTheHand;
+        game.lift();
+        game.wait(0.3);
+    });
+    EXPECT_EQ(taken, 17);  // Soap, three times shower and towel, the brushes, the pads, tweezer, wand, slices, steamer.
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAim, SpaAims, testing::Range<size_t>(0, 5));
