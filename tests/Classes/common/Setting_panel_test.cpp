@@ -157,8 +157,9 @@ TEST_F(Panel, QuickFingersLeaveTheRowAtRestAndAgreeingWithTheMutes)
         EXPECT_TRUE(seen == 0 || seen == 4) << seen << " of the row's four buttons show";
         if (seen == 4)
             expectRowOut();
-        if (seen == 0)
+        if (seen == 0) {
             EXPECT_FALSE(game.all("level.png").at(0)->isBusy()) << "a folded row has no pulse";
+        }
         EXPECT_EQ(game.where("setting.png"), kSettings);
     }
 }

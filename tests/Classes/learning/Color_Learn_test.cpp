@@ -289,8 +289,9 @@ TEST_F(ColourJars, EachNameReadsInItsOwnColourAloneOnWhatLiesBehindIt)
         const Lettering drawn = lettering(game, name, own);
         EXPECT_LT(drawn.stray, 40) << "a rim of another colour";
         EXPECT_GE(apart(own, drawn.behind), 60) << testing::PrintToString(drawn.behind);
-        if (k == kYellow || k == kWhite)
+        if (k == kYellow || k == kWhite) {
             EXPECT_GE(contrast(own, drawn.behind), 3) << testing::PrintToString(drawn.behind);
+        }
         carryDrop(game, aboveJar(k));
     }
 }

@@ -319,8 +319,9 @@ TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
             game.openLevel(16);
             moment.reach(game);
             const std::vector<Vec2> aims = game.ink(moment.thing(game)).aims();
-            if (aim == 0)
+            if (aim == 0) {
                 EXPECT_FALSE(aims.empty()) << moment.what;
+            }
             if (aim >= aims.size())
                 break;
             SCOPED_TRACE(std::string(moment.what) + " at " + testing::PrintToString(aims[aim]));
