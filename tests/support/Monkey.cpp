@@ -89,6 +89,21 @@ Vec2 Monkey::reachable(Vec2 point) const
 }
 
 // The environment variable MONKEYS asks for a longer hunt.
+void expectAgreesAfterRomps(Romps romps, const std::function<void(Play&, uint32_t seed)>& open,
+                            const std::function<void(Play&)>& check)
+{
+    for (uint32_t seed = 1; seed <= romps.seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        open(game, seed);
+        Monkey monkey(game, seed);
+        for (int romp = 0; romp < romps.romps; ++romp) {
+            monkey.romp(romps.events);
+            check(game);
+        }
+    }
+}
+
 void expectNoDeadEnds(const std::function<void(Play&)>& open, const std::function<void(Play&)>& playToEnd)
 {
     const char* asked = std::getenv("MONKEYS");

@@ -42,6 +42,18 @@ private:
     std::array<Finger, 3> fingers;
 };
 
+/// How long monkeys are let loose: for each seed from 1, that many romps of that many events.
+struct Romps {
+    uint32_t seeds;
+    int romps;
+    int events;
+};
+
+/// For each seed: `open` brings the game to the scene; then, after each romp of a monkey in it, `check` looks that what
+/// is on screen agrees with the scene's state.
+void expectAgreesAfterRomps(Romps romps, const std::function<void(Play&, uint32_t seed)>& open,
+                            const std::function<void(Play&)>& check);
+
 /// For each seed: opens the scene, lets a monkey loose in it, and expects `playToEnd` to finish it all the same.
 void expectNoDeadEnds(const std::function<void(Play&)>& open, const std::function<void(Play&)>& playToEnd);
 

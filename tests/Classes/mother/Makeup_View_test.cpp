@@ -45,7 +45,8 @@ TEST_F(Makeup, IsPlayedToItsEndAndPlayGoesOn)
     EXPECT_EQ(game.scene(), "LevelScreen");
 }
 
-TEST_F(Makeup, EveryItemCanBeReachedAndGivesItsOwnLook)
+/// Opens each category in turn and scrolls each of its items into view; `tap` is given the item and the look it gives.
+void forEachItem(Play& game, const std::function<void(Node& item, const std::string& look)>& tap)
 {
     for (const auto& [button, looks] : kCategories) {
         if (!game.sees(button))
@@ -59,13 +60,19 @@ TEST_F(Makeup, EveryItemCanBeReachedAndGivesItsOwnLook)
                 game.drag({50, 400}, {50, 600});
                 game.wait(1.2);
             }
-            game.tap(Play::where(*item));
-            game.wait(0.55);
-            const std::string look = looks + std::to_string(++number) + ".png";
-            ASSERT_TRUE(game.sees(look)) << look;
+            tap(*item, looks + std::to_string(++number) + ".png");
         }
         EXPECT_EQ(number, looks == "Makeup_Hair_" ? 10 : 11);
     }
+}
+
+TEST_F(Makeup, EveryItemCanBeReachedAndGivesItsOwnLook)
+{
+    forEachItem(game, [&](Node& item, const std::string& look) {
+        game.tap(Play::where(item));
+        game.wait(0.55);
+        EXPECT_TRUE(game.sees(look)) << look;
+    });
 }
 
 TEST_F(Makeup, TheBarStopsAtItsEndsAndLeavesTheListOpen)
@@ -149,29 +156,23 @@ TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
         {"Mackup_Eye-shadow_Thumb.png", "Mackup_Eyebrow_Thumb.png", "Mackup_Eyeliner_Thumb.png"},
         {"Mackup_Blush_Thumb.png", "Mackup_Lipstick_Thumb.png", "Mackup_Necklace_Thumb.png"},
         {"Machup_Earing_Thumb.png", "Machup_Nosering_thumb.png"}};
-    for (uint32_t seed = 1; seed <= 4; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Play game(seed);
-        game.openLevel(2);
-        Monkey monkey(game, seed);
-        for (int romp = 0; romp < 4; ++romp) {
-            monkey.romp(200);
-            int listsShown = 0, pagesShown = 0;
-            for (const char* list : lists) {
-                bool shown = false;
-                for (int n = 1; n <= 10; ++n)
-                    shown = shown || game.sees(numbered(list, n));
-                listsShown += shown;
-            }
-            for (const auto& page : pages) {
-                const auto shown = std::ranges::count_if(page, [&](const char* button) { return game.sees(button); });
-                EXPECT_TRUE(shown == 0 || shown == std::ssize(page)) << "half a page";
-                pagesShown += shown > 0;
-            }
-            EXPECT_EQ(listsShown, 1);
-            EXPECT_EQ(pagesShown, 1);
+    const auto open = [](Play& game, uint32_t) { game.openLevel(2); };
+    expectAgreesAfterRomps({.seeds = 4, .romps = 4, .events = 200}, open, [&](Play& game) {
+        int listsShown = 0, pagesShown = 0;
+        for (const char* list : lists) {
+            bool shown = false;
+            for (int n = 1; n <= 10; ++n)
+                shown = shown || game.sees(numbered(list, n));
+            listsShown += shown;
         }
-    }
+        for (const auto& page : pages) {
+            const auto shown = std::ranges::count_if(page, [&](const char* button) { return game.sees(button); });
+            EXPECT_TRUE(shown == 0 || shown == std::ssize(page)) << "half a page";
+            pagesShown += shown > 0;
+        }
+        EXPECT_EQ(listsShown, 1);
+        EXPECT_EQ(pagesShown, 1);
+    });
 }
 
 /// A child taps the middle of a drawn button, or a corner of its middle third; a run for each.
@@ -221,32 +222,19 @@ TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
 
 TEST_P(MakeupAims, EveryItemOfEveryListAnswersWhereItIsDrawn)
 {
-    for (const auto& [button, looks] : kCategories) {
-        if (!game.sees(button))
-            turnPage(game);
-        openCategory(game, button);
-        int number = 0;
-        for (Node* item : game.all("Makeup_Button.png")) {
-            if (Play::where(*item).x < 0)
-                continue;
-            while (Play::where(*item).y < 350) {
-                game.drag({50, 400}, {50, 600});
-                game.wait(1.2);
-            }
-            // The tile is white on the white panel, so only its rim and its thumbnail show: aim at the whole of it.
-            const Ink tile = game.ink(*item);
-            const Rect middle = tile.middleThird();
-            const std::vector<Vec2> aims{tile.box.centre(),
-                                         {middle.x, middle.y},
-                                         {middle.right(), middle.y},
-                                         {middle.x, middle.top()},
-                                         {middle.right(), middle.top()}};
-            game.tap(aims.at(GetParam() % aims.size()));
-            game.wait(0.55);
-            const std::string look = looks + std::to_string(++number) + ".png";
-            EXPECT_TRUE(game.sees(look)) << look;
-        }
-    }
+    forEachItem(game, [&](Node& item, const std::string& look) {
+        // The tile is white on the white panel, so only its rim and its thumbnail show: aim at the whole of it.
+        const Ink tile = game.ink(item);
+        const Rect middle = tile.middleThird();
+        const std::vector<Vec2> aims{tile.box.centre(),
+                                     {middle.x, middle.y},
+                                     {middle.right(), middle.y},
+                                     {middle.x, middle.top()},
+                                     {middle.right(), middle.top()}};
+        game.tap(aims.at(GetParam() % aims.size()));
+        game.wait(0.55);
+        EXPECT_TRUE(game.sees(look)) << look;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 5));

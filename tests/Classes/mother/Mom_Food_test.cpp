@@ -182,29 +182,23 @@ TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
 {
     const char* const lists[]{"Mom_Food_Thumb0%d.png", "Mom_Glass_Thumb0%d.png", "Mom_Coconut_0%d.png",
                               "Mom_Plat_Food0%d.png"};
-    for (uint32_t seed = 1; seed <= 4; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Play game(seed);
-        game.openLevel(3);
-        Monkey monkey(game, seed);
-        for (int romp = 0; romp < 4; ++romp) {
-            monkey.romp(200);
-            finishJuice(game);
-            game.wait(1);
-            std::vector<int> shown, dimmed;
-            for (int menu = 1; menu <= 4; ++menu) {
-                if (game.find(numbered("Food_Main_thumb%d.png", menu)).opacity() == 180)
-                    dimmed.push_back(menu);
-                for (int n = 1; n <= 5; ++n)
-                    if (game.sees(numbered(lists[menu - 1], n))) {
-                        shown.push_back(menu);
-                        break;
-                    }
-            }
-            EXPECT_EQ(shown, dimmed);
-            EXPECT_EQ(shown.size(), 1u);
+    const auto open = [](Play& game, uint32_t) { game.openLevel(3); };
+    expectAgreesAfterRomps({.seeds = 4, .romps = 4, .events = 200}, open, [&](Play& game) {
+        finishJuice(game);
+        game.wait(1);
+        std::vector<int> shown, dimmed;
+        for (int menu = 1; menu <= 4; ++menu) {
+            if (game.find(numbered("Food_Main_thumb%d.png", menu)).opacity() == 180)
+                dimmed.push_back(menu);
+            for (int n = 1; n <= 5; ++n)
+                if (game.sees(numbered(lists[menu - 1], n))) {
+                    shown.push_back(menu);
+                    break;
+                }
         }
-    }
+        EXPECT_EQ(shown, dimmed);
+        EXPECT_EQ(shown.size(), 1u);
+    });
 }
 
 /// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.

@@ -136,22 +136,18 @@ TEST(SpaMonkeys, LeaveNoToolInTheAirAndNoSliceOffHerEyes)
                                "Spa_UseBrush1.png",   "Spa_UseBrush2.png",    "Spa_Right_eyeUse.png",
                                "Spa_Left_eyeUse.png", "Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png",
                                "Pimple_Use.png",      "Spa_SteamerUse.png"};
-    for (uint32_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Play game(seed);
+    const auto open = [](Play& game, uint32_t seed) {
         game.openLevel(1);
         spa::playToStep(game, static_cast<int>(seed));  // Each step with its own tools.
-        Monkey monkey(game, seed);
-        for (int romp = 0; romp < 3; ++romp) {
-            monkey.romp(300);
-            for (const char* tool : inHand)
-                EXPECT_FALSE(game.sees(tool)) << tool << " is left out of the panel";
-            EXPECT_FALSE(game.sees(kHand));
-            for (const Node* slice : game.seen("Spa_use_cucumber.png"))
-                EXPECT_TRUE(slice->position() == Vec2(311.5, 700) || slice->position() == Vec2(466.5, 700))
-                    << "a slice at " << testing::PrintToString(slice->position());
-        }
-    }
+    };
+    expectAgreesAfterRomps({.seeds = 5, .romps = 3, .events = 300}, open, [&](Play& game) {
+        for (const char* tool : inHand)
+            EXPECT_FALSE(game.sees(tool)) << tool << " is left out of the panel";
+        EXPECT_FALSE(game.sees(kHand));
+        for (const Node* slice : game.seen("Spa_use_cucumber.png"))
+            EXPECT_TRUE(slice->position() == Vec2(311.5, 700) || slice->position() == Vec2(466.5, 700))
+                << "a slice at " << testing::PrintToString(slice->position());
+    });
 }
 
 // Where a child aims: the middle of the drawn target and the corners of its middle third. A held picture is carried so
