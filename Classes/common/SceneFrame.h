@@ -27,7 +27,7 @@ Setting_panel* addSettingPanel(Layer& screen, int z = 10);
 Sprite* addBackground(Layer& screen, const std::string& picture);
 
 /// Binds the screen's touch and key handlers. Each touch is stored in `touchPoint` before its handler runs, whichever
-/// finger it is; a cancelled touch reaches no handler.
+/// finger it is. A cancelled touch moves off the window and lifts there.
 TouchListener* listenToPlayer(Layer& screen, Vec2& touchPoint);
 
 /// If it is the back key: stops all effects, clicks, and changes to that scene at once.

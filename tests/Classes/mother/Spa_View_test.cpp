@@ -56,10 +56,11 @@ TEST_F(Spa, TheShowerFallsSilentAfterACancelledTouchAndOnLeaving)
     game.lift();
 
     spa::take(game, "Shower_Thumb.png");
-    game.cancel();
     EXPECT_EQ(audio().loopingEffects(), std::vector<std::string>{"p1_p2_p4_shower.mp3"});
-    game.tap({700, 600});
+    game.cancel();
     EXPECT_TRUE(audio().loopingEffects().empty());
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Shower_Thumb.png")) << "the shower is back in the panel";
 
     spa::take(game, "Shower_Thumb.png");
     game.back();

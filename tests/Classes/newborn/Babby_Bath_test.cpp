@@ -1,6 +1,6 @@
 #include "tests/playthroughs/Babby_Bath.h"
 
-#include "tests/Classes/newborn/Aims.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -376,7 +376,7 @@ TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
                 game.slide({384, 400});
                 const Vec2 lens = Grip{{0, 1}, 130}.from(game.ink(game.find("magnifying-glass.png")), {384, 400});
                 EXPECT_TRUE(
-                    bringIn(game, aim, lens, [&] { return game.find("magnifying-glass.png").opacity() == 254; }));
+                    slideIn(game, aim, lens, [&] { return game.find("magnifying-glass.png").opacity() == 254; }));
                 game.lift();
                 game.wait(2.3);
                 for (const Node* dust : game.seen("Hand_Dust.plist"))
@@ -432,7 +432,7 @@ protected:
             SCOPED_TRACE(testing::Message() << inHand << " at " << aim.x << ", " << aim.y << " with the end at "
                                             << end->x << ", " << end->y);
             game.forget();
-            EXPECT_TRUE(bringIn(game, aim, *end, taken, side));
+            EXPECT_TRUE(slideIn(game, aim, *end, taken, side));
             game.lift();
         }
     }
@@ -471,7 +471,7 @@ TEST_P(BathToolAims, TheShowerRinsesTheBabyUnderIt)
         game.wait(1);
         game.press(kShower);
         const float fromMiddle = aim.x > kShower.x ? -1 : 1;
-        EXPECT_TRUE(bringIn(game, {aim.x, kShower.y}, {},
+        EXPECT_TRUE(slideIn(game, {aim.x, kShower.y}, {},
                             [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; },
                             {fromMiddle, 0}));
         game.lift();
@@ -491,7 +491,7 @@ TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
             game.wait(0.5);
             const Vec2 aim = aimsWithin(game.ink(game.find("Ring_Hint.plist"))).at(round);
             SCOPED_TRACE(testing::Message() << "wish " << wish << " at " << aim.x << ", " << aim.y);
-            bringIn(game, aim, {}, [] { return false; });
+            slideIn(game, aim, {}, [] { return false; });
             game.lift();
             EXPECT_EQ(floatingToys(game).size(), floating + 1);
             game.wait(1);

@@ -1,6 +1,6 @@
 #include "tests/playthroughs/Baby_CareHome.h"
 
-#include "tests/Classes/newborn/Aims.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -139,7 +139,7 @@ TEST_F(BabyCareHome, ASecondFingerPicksNothingUp)
     game.press(turnTo(game, kPowder));
     game.cancel();
     game.press(turnTo(game, kMilk));
-    EXPECT_FALSE(game.sees("Baby_Milk_Use.png"));
+    EXPECT_TRUE(game.sees("Baby_Milk_Use.png")) << "after a cancelled touch the next one acts as usual";
     game.lift();
     game.wait(1);
     EXPECT_TRUE(game.sees("Baby_care_Thumb_5.png"));
@@ -229,7 +229,7 @@ protected:
             SCOPED_TRACE(testing::Message()
                          << "at " << aim.x << ", " << aim.y << " with the end at " << end.x << ", " << end.y);
             game.forget();
-            EXPECT_TRUE(bringIn(game, aim, end, taken));
+            EXPECT_TRUE(slideIn(game, aim, end, taken));
             game.lift();
         }
     }

@@ -1,6 +1,6 @@
 #include "tests/playthroughs/Baby_Check.h"
 
-#include "tests/Classes/newborn/Aims.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -229,11 +229,10 @@ TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
 {
     take(game, kThermometer);
     game.slide({600, 450});
-    game.shot("held");
-    game.cancel();
     game.press(game.where(kStethoscope.thumb), 1);
     EXPECT_TRUE(game.sees(kStethoscope.thumb));
     game.lift(1);
+    game.lift();
     game.wait(0.5);
     EXPECT_TRUE(game.sees(kThermometer.thumb));
     EXPECT_FALSE(game.sees("Thermometer_use.png") || game.sees(kHand));
@@ -364,7 +363,7 @@ TEST_P(NewbornCheckupAims, AToolActsWhereItsDrawnEndMeetsTheBaby)
             if (n > 0)
                 take(game, *target.tool);
             game.forget();
-            EXPECT_TRUE(bringIn(game, aims[n], grip, [&] { return target.taken(game, baby); }));
+            EXPECT_TRUE(slideIn(game, aims[n], grip, [&] { return target.taken(game, baby); }));
             game.lift();
         }
     }

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "host/headless/NodeInfo.h"
-#include "tests/Classes/newborn/Aims.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -309,7 +309,7 @@ protected:
             SCOPED_TRACE(testing::Message()
                          << "at " << aim.x << ", " << aim.y << " with the end at " << grip.x << ", " << grip.y);
             game.forget();
-            EXPECT_TRUE(bringIn(game, aim, grip, taken));
+            EXPECT_TRUE(slideIn(game, aim, grip, taken));
             game.lift();
         }
     }
@@ -405,7 +405,7 @@ TEST(BabyFoodLevel, ThePowderIsPouredIntoTheBottlesOpening)
         const Vec2 grip = gripOf(game, *inHand(game, "Food_Spoon.png").children().front());
         SCOPED_TRACE(testing::Message() << "at " << aim.x << ", " << aim.y << " with the powder at " << grip.x << ", "
                                         << grip.y);
-        EXPECT_TRUE(bringIn(
+        EXPECT_TRUE(slideIn(
             game, aim, grip, [&] { return game.find("Baby_food1.png").opacity() == 254; }, kFromBox));
         game.lift();
         grantWish(game);
@@ -482,7 +482,7 @@ TEST_P(BabyFoodAims, EachIngredientIsPouredOnTheRing)
             SCOPED_TRACE(testing::Message()
                          << item << " at " << aim.x << ", " << aim.y << " grip " << grip.x << ", " << grip.y);
             game.forget();
-            EXPECT_TRUE(bringIn(game, aim, grip, [&] { return !game.sees("Ring_Hint.plist"); }));
+            EXPECT_TRUE(slideIn(game, aim, grip, [&] { return !game.sees("Ring_Hint.plist"); }));
             game.lift();
         }
         game.waitUntil([&] { return !game.sees("Food_Pop.png"); });

@@ -1,6 +1,41 @@
-#include "tests/Classes/newborn/Aims.h"
+#include "tests/support/Aim.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace game {
+
+Vec2 aimAt(const Ink& ink, size_t aim)
+{
+    const std::vector<Vec2> aims = ink.aims();
+    if (aims.empty()) {
+        ADD_FAILURE() << "nothing of the target shows on its middle third";
+        return ink.box.centre();
+    }
+    return aims[aim % aims.size()];
+}
+
+std::vector<Vec2> aimsWithin(const Ink& drawn)
+{
+    EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
+    const Rect middle = drawn.middleThird();
+    return {drawn.box.centre(),
+            {middle.x, middle.y},
+            {middle.right(), middle.y},
+            {middle.x, middle.top()},
+            {middle.right(), middle.top()}};
+}
+
+std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
+{
+    EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
+    const Rect box = drawn.box;
+    const Vec2 middle = box.centre();
+    return {Vec2{box.x - gap, middle.y},
+            {box.right() + gap, middle.y},
+            {middle.x, box.y - gap},
+            {middle.x, box.top() + gap}};
+}
 
 Ink partOf(const Ink& ink, Vec2 direction, float depth)
 {
@@ -32,17 +67,9 @@ Ink partOf(const Ink& ink, Vec2 direction, float depth)
 
 Vec2 endOf(const Ink& ink, Vec2 direction, float depth)
 {
-    return partOf(ink, direction, depth).box.centre();
-}
-
-std::vector<Vec2> aimsWithin(const Ink& drawn)
-{
-    const Rect middle = drawn.middleThird();
-    return {drawn.box.centre(),
-            {middle.x, middle.y},
-            {middle.right(), middle.y},
-            {middle.x, middle.top()},
-            {middle.right(), middle.top()}};
+    const Ink part = partOf(ink, direction, depth);
+    EXPECT_TRUE(part.box.hasArea()) << "nothing of the held thing shows";
+    return part.box.centre();
 }
 
 Vec2 Grip::from(const Ink& held, Vec2 finger) const
@@ -53,7 +80,25 @@ Vec2 Grip::from(const Ink& held, Vec2 finger) const
 
 bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side)
 {
-    constexpr float kRunUp = 160, kStep = 6;
+    constexpr int kCircles = 40;
+    constexpr float kWobble = 3;
+    const Vec2 finger = aim - grip;
+    game.slide(finger + side * kRunUp);
+    if (taken()) {
+        ADD_FAILURE() << "taken already " << kRunUp << " units off the aim";
+        return true;
+    }
+    game.move(finger);
+    for (int step = 0; step < kCircles && !taken(); ++step) {
+        const double turn = step * std::numbers::pi / 4;
+        game.move(finger + Vec2{static_cast<float>(std::cos(turn)), static_cast<float>(std::sin(turn))} * kWobble);
+    }
+    return taken();
+}
+
+bool slideIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side)
+{
+    constexpr float kStep = 6;
     const Vec2 finger = aim - grip;
     game.slide(finger + side * kRunUp);
     for (float left = kRunUp; !taken(); left = std::max(left - kStep, 0.f)) {

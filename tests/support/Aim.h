@@ -1,0 +1,50 @@
+// Aiming as a child does: the drawn middle, or the drawn working end, of what is held goes onto what is drawn there,
+// and a drop clearly beside the drawing is refused.
+#pragma once
+
+#include <array>
+
+#include "tests/support/Play.h"
+
+namespace game {
+
+/// How far off the aim `bringIn` starts.
+inline constexpr float kRunUp = 160;
+
+/// The aim of that number, counted round and round the ink's aims, so that a test's parameter can walk them. Fails the
+/// test, and gives the middle of the box, when nothing of the ink lies on any of them.
+Vec2 aimAt(const Ink& ink, size_t aim);
+
+/// The middle of the drawn box and the corners of its middle third, on the ink or not: a ring is hollow, and its
+/// middle is where a child aims all the same. Fails the test when nothing shows.
+std::vector<Vec2> aimsWithin(const Ink& drawn);
+
+/// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
+/// middle. A drop there misses what is drawn.
+std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
+
+/// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
+Ink partOf(const Ink& ink, Vec2 direction, float depth);
+
+/// The middle of the part of the ink that lies furthest along `direction`, to `depth` units from its far end: the
+/// working end of a tool whose picture points that way.
+Vec2 endOf(const Ink& ink, Vec2 direction, float depth);
+
+/// Where a part of what the finger holds lies, from the finger.
+struct Grip {
+    Vec2 direction;   ///< Towards the working end; none for the middle of the picture.
+    float depth = 0;  ///< How far the working end reaches into the picture.
+
+    Vec2 from(const Ink& held, Vec2 finger) const;
+};
+
+/// Brings what the pressed finger holds onto `aim` the way a tool that works while it moves must be tested: from
+/// `kRunUp` units off to `side` (below, as a hand comes from the panel, unless told) straight onto the aim in one move,
+/// then rubbed there in small circles. So the tool meets the target's accepted area only at the aim. True as soon as
+/// `taken` holds there; fails the test if it held already at the run-up.
+bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1});
+
+/// Loose, and to go: slides in from the run-up in small steps, true if `taken` holds anywhere on the way.
+bool slideIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1});
+
+}  // namespace game
