@@ -19,6 +19,8 @@ constexpr Vec2 kLandscapeCorner{-460, 330};
 constexpr float kSpacing = 96;
 constexpr std::array kHopDelays{0.2, 0.15, 0.1, 0.05};
 
+constexpr double kLevelPress = 0.4;  // The length of the level button's pulse.
+
 constexpr const char* kScreenshot = "Image_Save.png";
 
 /// Four hops, above and below the line in turn.
@@ -106,6 +108,8 @@ void Setting_panel::menuItemFunction(Button& button)
         showMuteFlags();
         break;
     case kMusic:
+        if (button.isBusy())  // A second finger on it would switch the music back.
+            break;
         button.run(pulse(1.2));
         isMusicOnOff = !isMusicOnOff;
         showMuteFlags();
@@ -127,8 +131,14 @@ void Setting_panel::tapSettings()
     setRowOpen(!rowOpen);
 }
 
+// One request for the dialog for each press of the button, however many fingers it had or however quickly it comes
+// again while the button still pulses from the press before.
 void Setting_panel::tapLevel()
 {
+    if (askingForDialog)
+        return;
+    askingForDialog = true;
+    schedule("askedForDialog", kLevelPress, [this] { askingForDialog = false; });
     audio().stopAllEffects();
     playTap();
     levelButton->stopActions();

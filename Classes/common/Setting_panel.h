@@ -38,6 +38,7 @@ private:
     Button* shareButton = nullptr;
     bool rowOpen = false;
     bool completionShown = false;
+    bool askingForDialog = false;  ///< The level button was pressed less than its pulse ago.
 };
 
 }  // namespace game

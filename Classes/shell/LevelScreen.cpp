@@ -146,21 +146,25 @@ void LevelScreen::showSelection()
     enable(*nextArrow, LevelNo < kLevelCount);
 }
 
-bool LevelScreen::onTouchBegan(const Touch&)
+bool LevelScreen::onTouchBegan(const Touch& touch)
 {
     if (nextArrow->isUnder(touchPoint) && !bgSprite->isBusy())
         pressArrow(*nextArrow, +1);
     else if (prevArrow->isUnder(touchPoint) && !bgSprite->isBusy())
         pressArrow(*prevArrow, -1);
-    else if (homeButton->isUnder(touchPoint))
+    else if (homeButton->isUnder(touchPoint) && LevelNo != kHome)  // A second finger on it would click twice.
         pressHome();
-    return !bgSprite->isBusy();
+    const bool accepted = !bgSprite->isBusy();
+    pressedLevel[touch.finger] = accepted ? LevelNo : 0;
+    return accepted;
 }
 
-void LevelScreen::onTouchEnded(const Touch&)
+// The level that opens is the one centred when the finger pressed: another finger may have moved the row on meanwhile,
+// or pressed the home button, or lifted on the same card already.
+void LevelScreen::onTouchEnded(const Touch& touch)
 {
-    // Another finger may have pressed the home button meanwhile, and then no panel is selected.
-    if (LevelNo != kHome && levelPanels[LevelNo]->isUnder(touchPoint))
+    const int pressed = std::exchange(pressedLevel[touch.finger], 0);
+    if (!levelChosen && pressed == LevelNo && LevelNo != kHome && levelPanels[LevelNo]->isUnder(touchPoint))
         tapPanel(*levelPanels[LevelNo]);
     logPoint(touchPoint);
 }
@@ -192,6 +196,7 @@ void LevelScreen::pressHome()
 
 void LevelScreen::tapPanel(Sprite& panel)
 {
+    levelChosen = true;
     audio().play("Particle.mp3");
     add(particles("bl.plist"), {.at = panel.position(), .z = 200});
     lock(*bgSprite, kUntilGone);

@@ -4,6 +4,8 @@
 // game's music after bedtime.
 #pragma once
 
+#include <map>
+
 #include "Classes/common/GameState.h"
 #include "Classes/common/SceneFrame.h"
 
@@ -35,6 +37,8 @@ private:
     Sprite* nextArrow = nullptr;
     Sprite* prevArrow = nullptr;
     Sprite* homeButton = nullptr;
+    std::map<int, int> pressedLevel;  ///< By finger: the level centred when it pressed, 0 if the press was refused.
+    bool levelChosen = false;
 };
 
 }  // namespace game

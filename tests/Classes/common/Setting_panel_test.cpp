@@ -175,5 +175,51 @@ TEST_F(Panel, TwoFingersOnShareShareOnce)
     EXPECT_EQ(game.heard("ShowShareDailog"), 1);
 }
 
+TEST_F(Panel, OnePressOnTheLevelButtonAsksForTheDialogOnce)
+{
+    tapAndWait(kSettings);
+    game.forget();
+    game.press(kLevel);
+    game.press(kLevel + Vec2(10, -10), 1);
+    game.lift();
+    game.lift(1);
+    game.wait(0.2);
+    game.tap(kLevel);
+    game.wait(0.1);
+    EXPECT_EQ(game.heard("OpenKeyBackDialog"), 1) << "two fingers, and a quick second tap";
+    game.wait(0.2);
+    game.tap(kLevel);
+    EXPECT_EQ(game.heard("OpenKeyBackDialog"), 2) << "a tap once the press is over";
+}
+
+TEST_F(Panel, TwoFingersOnMusicSwitchItOnce)
+{
+    tapAndWait(kSettings);
+    game.press(kMusic);
+    game.press(kMusic, 1);
+    game.lift();
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_TRUE(isMusicOnOff);
+    EXPECT_EQ(audio().musicVolume(), 0);
+}
+
+TEST_F(Panel, ACancelledPressOnAButtonDoesNothingAndTheNextTapDoes)
+{
+    tapAndWait(kSettings);
+    game.forget();
+    for (const Vec2 button : {kLevel, kSound, kMusic, kShare, kSettings}) {
+        game.press(button);
+        game.move(button + Vec2(3, -3));
+        game.cancel();
+    }
+    game.wait(1.1);
+    EXPECT_EQ(game.heard("tap.mp3") + game.heard("OpenKeyBackDialog") + game.heard("ShowShareDailog"), 0);
+    EXPECT_FALSE(isSoundOnOff || isMusicOnOff);
+    expectRowOut();
+    tapAndWait(kLevel);
+    EXPECT_EQ(game.heard("OpenKeyBackDialog"), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -69,5 +69,65 @@ TEST(LevelScreen, AnArrowPressedWhileTheRowSlidesInLeavesOneLevelCentred)
     EXPECT_EQ(game.where("LevelMain_Thumb_2.png"), windowCentre());
 }
 
+TEST(LevelScreen, OnePressOnTheCentredCardByTwoFingersOpensTheLevelOnce)
+{
+    Play game;
+    game.openMap();
+    game.forget();
+    game.press(windowCentre());
+    game.press(windowCentre() + Vec2(20, -30), 1);
+    game.lift();
+    game.lift(1);
+    game.waitUntil([&] { return game.scene() == "Spa_View"; });
+    EXPECT_EQ(game.heard("Particle.mp3"), 1);
+    EXPECT_EQ(game.all("bl.plist").size(), 0u) << "the burst went with the map";
+    EXPECT_EQ(game.heard("showFullAd"), 1);
+}
+
+TEST(LevelScreen, TwoFingersOnHomeClickOnce)
+{
+    Play game;
+    game.openMap();
+    game.forget();
+    game.tap(kHome);
+    game.tap(kHome, 1);
+    game.wait(1);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    EXPECT_EQ(game.scene(), "MainScreen");
+}
+
+// The child pressed the first level's card; another finger moved the row on before it lifted.
+TEST(LevelScreen, ACardOpensOnlyTheLevelCentredWhenItWasPressed)
+{
+    Play game;
+    game.openMap();
+    game.press(windowCentre());
+    game.tap(kNext, 1);
+    game.wait(0.5);
+    game.forget();
+    game.lift();
+    game.wait(1);
+    EXPECT_EQ(game.heard("Particle.mp3"), 0);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+
+    game.tap(windowCentre());
+    game.waitUntil([&] { return game.scene() == "Makeup_View"; });
+}
+
+TEST(LevelScreen, ACancelledPressOnTheCardOpensNothingAndTheNextTapDoes)
+{
+    Play game;
+    game.openMap();
+    game.forget();
+    game.press(windowCentre());
+    game.move(windowCentre() + Vec2(5, 5));
+    game.cancel();
+    game.wait(1);
+    EXPECT_EQ(game.heard("Particle.mp3"), 0);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+    game.tap(windowCentre());
+    game.waitUntil([&] { return game.scene() == "Spa_View"; });
+}
+
 }  // namespace
 }  // namespace game

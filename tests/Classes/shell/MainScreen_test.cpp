@@ -91,5 +91,41 @@ TEST(MainScreen, OnlyTheBackKeyAsksToQuit)
     EXPECT_EQ(game.scene(), "MainScreen");
 }
 
+// Each button and character, pressed by two fingers at once and then pressed and cancelled.
+TEST(MainScreen, TwoFingersActOnceAndACancelledPressNotAtAll)
+{
+    Play game;
+    game.wait(4.6);
+    game.forget();
+    for (const Vec2 point : {kTitle, kMother, kMore, game.where("sound_on.png"), game.where("music_on.png")}) {
+        game.press(point);
+        game.press(point, 1);
+        game.lift();
+        game.lift(1);
+    }
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("Title.mp3"), 1);
+    EXPECT_EQ(game.heard("moreApps"), 1);
+    EXPECT_TRUE(isSoundOnOff && isMusicOnOff);
+
+    game.wait(3);
+    game.forget();
+    for (const Vec2 point : {kTitle, kMother, kMore, game.where("sound_off.png"), game.where("music_off.png"),
+                             game.where("play_button.png")}) {
+        game.press(point);
+        game.move(point + Vec2(4, 4));
+        game.cancel();
+    }
+    EXPECT_NE(game.character("Main_Screen_Character.json").animation(), "Tap");
+    game.wait(1.5);
+    EXPECT_EQ(game.heard("Title.mp3") + game.heard("moreApps") + game.heard("tap.mp3") + game.heard("buttonHint.mp3"),
+              0);
+    EXPECT_TRUE(isSoundOnOff && isMusicOnOff);
+    EXPECT_EQ(game.scene(), "MainScreen");
+    game.tap(game.where("play_button.png"));
+    game.wait(1.5);
+    EXPECT_EQ(game.scene(), "LevelScreen");
+}
+
 }  // namespace
 }  // namespace game
