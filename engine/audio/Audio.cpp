@@ -1,9 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "engine/system/Cache.h"
 #include "engine/system/Files.h"
@@ -35,6 +39,34 @@ bool announce(Event::Kind kind, const std::string& file)
     return found;
 }
 
+/// Keeps what the sound system's libraries write to the standard error to themselves until `speak`: with no sound
+/// card, they would fill the terminal with their failures, where one plain line is enough.
+class Hush {
+public:
+    Hush() : saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() { speak(); }
+
+    void speak()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(std::exchange(saved, -1));
+    }
+
+private:
+    int saved;
+};
+
 }  // namespace
 
 /// The open device, and the sounds decoded for it.
@@ -42,6 +74,7 @@ class Audio::Mixer {
 public:
     Mixer() : open(subsystem && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0)
     {
+        hush.speak();
         if (open)
             Mix_AllocateChannels(kChannels);
     }
@@ -86,6 +119,7 @@ public:
     }
 
 private:
+    Hush hush;
     Subsystem subsystem{SDL_INIT_AUDIO};
     bool open;
     Cache<Mix_Chunk> effects;
@@ -105,7 +139,8 @@ void Audio::openDevice()
         return;
     mixer = std::make_unique<Mixer>();
     if (!mixer->isOpen()) {
-        logDebug("No audio device (%s): playing in silence", SDL_GetError());
+        logDebug("No audio device: %s", SDL_GetError());
+        std::fputs("No sound card was found: the game plays in silence.\n", stderr);
         mixer.reset();
         return;
     }

@@ -45,6 +45,11 @@ const Level kLevels[]{{1, spa::playOn, playSpaSteps},
                       {4, playInvitation},
                       {8, playCardle_Decoration}};
 
+void PrintTo(const Level& level, std::ostream* out)
+{
+    *out << "level " << level.number;
+}
+
 class SmallHands : public testing::TestWithParam<Level> {};
 
 TEST_P(SmallHands, LeaveNoDeadEnd)

@@ -20,6 +20,10 @@ struct Bather {
     std::string suffix;
 };
 const Bather kBoy{0, 561, ""}, kGirl{1, 203, "_G"};
+void PrintTo(const Bather* bather, std::ostream* out)
+{
+    *out << (bather == &kBoy ? "the boy" : "the girl");
+}
 
 std::vector<Node*> floatingToys(const Play& game)
 {

@@ -53,5 +53,18 @@ TEST_F(LateSound, TheMusicAskedForBeforeTheDeviceOpensStartsWithItAtItsVolume)
     EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
+// Without a sound card the libraries beneath would write screens of failures; the player is told once, in plain words.
+TEST_F(LateSound, WithoutASoundCardSaysSoInOneLine)
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+    testing::internal::CaptureStderr();
+    audio().openDevice();
+    const std::string said = testing::internal::GetCapturedStderr();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(said, "No sound card was found: the game plays in silence.\n");
+}
+
 }  // namespace
 }  // namespace engine
