@@ -5,6 +5,7 @@
 // MONKEYS=N asks for N monkeys in each level instead of a few, MONKEY_EVENTS=N for a longer romp through the game.
 #include <cstdlib>
 
+#include "host/headless/NodeInfo.h"
 #include "tests/playthroughs/Cardle_Decoration.h"
 #include "tests/playthroughs/Makeup_View.h"
 #include "tests/playthroughs/Mom_Food.h"
@@ -67,6 +68,49 @@ TEST_P(SmallHands, LeaveNoDeadEnd)
 
 INSTANTIATE_TEST_SUITE_P(Levels, SmallHands, testing::ValuesIn(kLevels),
                          [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+
+// Completion comes only from play. In these levels every task is done by carrying something onto its target, so quick
+// taps alone, however many and with however many fingers, lift nothing anywhere and must never finish the level.
+class QuickTaps : public testing::TestWithParam<int> {};
+
+TEST_P(QuickTaps, NeverFinishALevelOfThingsToCarry)
+{
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play game(seed);
+        game.openLevel(GetParam());
+        std::mt19937 dice(seed);
+        const auto roll = [&](int sides) { return static_cast<int>(dice() % sides); };
+        std::array<std::optional<Vec2>, 3> down;
+        constexpr Rect kWaysOut{0, 925, 190, 99};
+        for (int event = 0; event < 1500 && !game.isLevelComplete(); ++event) {
+            const int finger = roll(3);
+            if (down[finger]) {
+                game.lift(finger);
+                down[finger].reset();
+            } else {
+                const std::vector<Node*> nodes = host::sceneNodes();
+                Vec2 aim =
+                    Play::where(*nodes[roll(static_cast<int>(nodes.size()))]) + Vec2(roll(21) - 10, roll(21) - 10);
+                aim = {std::clamp(aim.x, 0.f, 767.f), std::clamp(aim.y, 0.f, 1023.f)};
+                if (kWaysOut.contains(aim))
+                    continue;
+                game.press(aim, finger);
+                down[finger] = aim;
+            }
+            game.wait(std::array{0.0, 1 / 60.0, 0.1, 0.3, 0.8}[roll(5)]);
+        }
+        for (int finger = 0; finger < 3; ++finger)
+            if (down[finger])
+                game.lift(finger);
+        game.wait(5);
+        EXPECT_FALSE(game.isLevelComplete()) << "finished by taps alone";
+        EXPECT_EQ(LevelNo, GetParam()) << "the map moved on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuickTaps, testing::Values(1, 3, 5, 6, 7, 9, 10, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 int eventsAsked(int usual)
 {
