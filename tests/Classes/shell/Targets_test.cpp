@@ -1,6 +1,7 @@
 // Each button and character of the menu, the map and the settings panel takes a tap anywhere on the middle third of
-// what is drawn of it: the middle itself and the corners of the middle third, as a child aims.
-#include "tests/support/Play.h"
+// what is drawn of it: the middle itself and the corners of the middle third, as a child aims. A tap clearly beside
+// what is drawn, 25 units past it on each side, is refused.
+#include "tests/support/Aim.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,8 @@ struct Target {
     std::function<void(Play&)> open;        ///< Brings it on the screen, ready for a tap.
     std::function<bool(Play&)> taken;       ///< After the tap and a short wait.
     std::function<Node&(Play&)> node = {};  ///< Where it isn't the topmost of its name.
+    /// The title and the mother take taps in a fixed area around their figures, wider than what is drawn.
+    Rect givenArea = {};
 };
 
 void menu(Play& game)
@@ -48,8 +51,16 @@ bool tapped(Play& game, const char* skeleton)
 }
 
 const Target kTargets[]{
-    {"Main_Screen_Title.json", menu, [](Play& game) { return tapped(game, "Main_Screen_Title.json"); }},
-    {"Main_Screen_Character.json", menu, [](Play& game) { return tapped(game, "Main_Screen_Character.json"); }},
+    {"Main_Screen_Title.json",
+     menu,
+     [](Play& game) { return tapped(game, "Main_Screen_Title.json"); },
+     {},
+     {60, 750, 600, 300}},
+    {"Main_Screen_Character.json",
+     menu,
+     [](Play& game) { return tapped(game, "Main_Screen_Character.json"); },
+     {},
+     {105.5, 32.5, 250, 740}},
     {"play_button.png", menu, [](Play& game) { return game.heard("buttonHint.mp3") == 1; }},
     {"sound_on.png", menu, [](Play&) { return isSoundOnOff; }},
     {"music_on.png", menu, [](Play&) { return isMusicOnOff; }},
@@ -73,25 +84,49 @@ void PrintTo(const Target& target, std::ostream* out)
     *out << target.name;
 }
 
-class Targets : public testing::TestWithParam<Target> {};
+class Targets : public testing::TestWithParam<Target> {
+protected:
+    /// Where a child aims on what is drawn of it, and the points clearly beside it, found while the game runs.
+    std::pair<std::vector<Vec2>, std::array<Vec2, 4>> drawn() const
+    {
+        Play game;
+        target().open(game);
+        const Ink ink = game.ink(target().node ? target().node(game) : game.find(target().name));
+        return {ink.aims(), besideOf(ink)};
+    }
+
+    const Target& target() const { return GetParam(); }
+
+    bool tapTakes(Vec2 point) const
+    {
+        Play game;
+        target().open(game);
+        game.forget();
+        game.tap(point);
+        game.wait(0.5);
+        return target().taken(game);
+    }
+};
 
 TEST_P(Targets, TakeATapOnTheMiddleThirdOfWhatIsDrawn)
 {
-    const Target& target = GetParam();
-    const std::vector<Vec2> aims = [&] {
-        Play game;
-        target.open(game);
-        return game.ink(target.node ? target.node(game) : game.find(target.name)).aims();
-    }();
+    const std::vector<Vec2> aims = drawn().first;
     ASSERT_FALSE(aims.empty());
-    for (const Vec2 aim : aims) {
-        Play game;
-        target.open(game);
-        game.forget();
-        game.tap(aim);
-        game.wait(0.5);
-        EXPECT_TRUE(target.taken(game)) << "a tap at " << testing::PrintToString(aim);
+    for (const Vec2 aim : aims)
+        EXPECT_TRUE(tapTakes(aim)) << "a tap at " << testing::PrintToString(aim);
+}
+
+TEST_P(Targets, RefuseATapClearlyBesideWhatIsDrawn)
+{
+    int tried = 0;
+    constexpr Rect kWindow{0, 0, 768, 1024};
+    for (const Vec2 beside : drawn().second) {
+        if (!kWindow.contains(beside) || target().givenArea.contains(beside))
+            continue;
+        ++tried;
+        EXPECT_FALSE(tapTakes(beside)) << "a tap at " << testing::PrintToString(beside);
     }
+    EXPECT_GT(tried, 0) << "no side of it lies in the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, Targets, testing::ValuesIn(kTargets), [](const auto& info) {
