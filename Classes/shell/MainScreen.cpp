@@ -11,6 +11,11 @@ namespace {
 
 constexpr Rect kTitleArea{60, 750, 600, 300};
 constexpr Rect kCharacterArea{105.5, 32.5, 250, 740};
+
+// What is drawn reaches past those areas: the title's star on the right, below the more button, and the mother's
+// waving hand and her arm.
+constexpr Rect kTitleStars{640, 755, 80, 150};
+constexpr Rect kCharacterReach{66, 12, 325, 740};
 constexpr double kJingleLength = 2.61;
 
 }  // namespace
@@ -92,7 +97,7 @@ void MainScreen::onTouchEnded(const Touch&)
 {
     logPoint(touchPoint);
     const auto tapped = [this](const Sprite* button) { return button->isUnder(touchPoint) && !button->isBusy(); };
-    if (kTitleArea.contains(touchPoint) && !titleSkeleton->isBusy())
+    if ((kTitleArea.contains(touchPoint) || kTitleStars.contains(touchPoint)) && !titleSkeleton->isBusy())
         tapTitle();
     else if (tapped(playButton))
         tapPlay();
@@ -100,7 +105,8 @@ void MainScreen::onTouchEnded(const Touch&)
         tapToggle(*soundToggle, isSoundOnOff);
     else if (tapped(musicToggle))
         tapToggle(*musicToggle, isMusicOnOff);
-    else if (kCharacterArea.contains(touchPoint) && !characterSkeleton->isBusy())
+    else if ((kCharacterArea.contains(touchPoint) || kCharacterReach.contains(touchPoint)) &&
+             !characterSkeleton->isBusy())
         tapCharacter();
     else if (tapped(moreButton))
         tapMore();

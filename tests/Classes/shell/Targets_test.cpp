@@ -1,6 +1,6 @@
 // Each button and character of the menu, the map and the settings panel takes a tap anywhere on the middle third of
-// what is drawn of it: the middle itself and the corners of the middle third, as a child aims. A tap clearly beside
-// what is drawn, 25 units past it on each side, is refused.
+// what is drawn of it: the middle itself and the corners of the middle third, as a child aims, and near its edges. A
+// tap clearly beside what is drawn, 25 units past it on each side, is refused.
 #include "tests/support/Aim.h"
 
 namespace game {
@@ -86,13 +86,30 @@ void PrintTo(const Target& target, std::ostream* out)
 
 class Targets : public testing::TestWithParam<Target> {
 protected:
+    struct Drawn {
+        std::vector<Vec2> aims;       ///< Its middle third.
+        std::vector<Vec2> nearEdges;  ///< 6 units into the ink, from each side, level with its middle.
+        std::array<Vec2, 4> beside;   ///< Clearly beside it.
+    };
+
     /// Where a child aims on what is drawn of it, and the points clearly beside it, found while the game runs.
-    std::pair<std::vector<Vec2>, std::array<Vec2, 4>> drawn() const
+    Drawn drawn() const
     {
         Play game;
         target().open(game);
         const Ink ink = game.ink(target().node ? target().node(game) : game.find(target().name));
-        return {ink.aims(), besideOf(ink)};
+        std::vector<Vec2> nearEdges;
+        const Vec2 middle = ink.box.centre();
+        for (const Vec2 side : besideOf(ink, 0)) {
+            const Vec2 inwards = (middle - side) / distance(middle, side);
+            for (float in = 0; in < distance(middle, side); ++in)
+                if (const Vec2 point = side + inwards * (in + 6);
+                    ink.covers(side + inwards * in) && ink.covers(point)) {
+                    nearEdges.push_back(point);
+                    break;
+                }
+        }
+        return {ink.aims(), nearEdges, besideOf(ink)};
     }
 
     const Target& target() const { return GetParam(); }
@@ -110,9 +127,17 @@ protected:
 
 TEST_P(Targets, TakeATapOnTheMiddleThirdOfWhatIsDrawn)
 {
-    const std::vector<Vec2> aims = drawn().first;
+    const std::vector<Vec2> aims = drawn().aims;
     ASSERT_FALSE(aims.empty());
     for (const Vec2 aim : aims)
+        EXPECT_TRUE(tapTakes(aim)) << "a tap at " << testing::PrintToString(aim);
+}
+
+TEST_P(Targets, TakeATapNearTheEdgesOfWhatIsDrawn)
+{
+    const std::vector<Vec2> nearEdges = drawn().nearEdges;
+    ASSERT_EQ(nearEdges.size(), 4u) << "nothing drawn level with its middle";
+    for (const Vec2 aim : nearEdges)
         EXPECT_TRUE(tapTakes(aim)) << "a tap at " << testing::PrintToString(aim);
 }
 
@@ -120,7 +145,7 @@ TEST_P(Targets, RefuseATapClearlyBesideWhatIsDrawn)
 {
     int tried = 0;
     constexpr Rect kWindow{0, 0, 768, 1024};
-    for (const Vec2 beside : drawn().second) {
+    for (const Vec2 beside : drawn().beside) {
         if (!kWindow.contains(beside) || target().givenArea.contains(beside))
             continue;
         ++tried;
