@@ -14,7 +14,7 @@ constexpr Rect kCharacterArea{105.5, 32.5, 250, 740};
 
 // What is drawn reaches past those areas: the title's star on the right, below the more button, and the mother's
 // waving hand and her arm.
-constexpr Rect kTitleStars{640, 755, 80, 150};
+constexpr Rect kTitleStars{640, 755, 72, 150};
 constexpr Rect kCharacterReach{66, 12, 325, 740};
 constexpr double kJingleLength = 2.61;
 
