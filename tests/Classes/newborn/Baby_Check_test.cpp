@@ -238,6 +238,70 @@ TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
     EXPECT_FALSE(game.sees("Thermometer_use.png") || game.sees(kHand));
 }
 
+int pageOf(const Play& game)
+{
+    return game.sees(kTissue.thumb) ? 1 : game.sees(kMedicine.thumb) ? 2 : game.sees(kSpoon.thumb) ? 3 : 0;
+}
+
+TEST_F(NewbornCheckup, OnePressOnAnArrowTurnsOnePage)
+{
+    turnTo(game, 1);
+    game.press(kNext, 0);
+    game.press(kNext, 1);
+    game.lift(0);
+    game.wait(0.2);
+    game.lift(1);
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 2) << "two fingers on the arrow";
+
+    // A finger that rests on the arrow while another gives the pill: its lift comes during the baby's sad face.
+    game.press(kPrevious, 1);
+    use(game, kMedicine, kBoy);
+    game.wait(0.5);
+    game.lift(1);
+    game.wait(2.5);
+    EXPECT_EQ(pageOf(game), 2) << "lifted during a reaction";
+
+    // A press that began elsewhere is no press of the arrow.
+    game.press({600, 400});
+    game.slide(kPrevious);
+    game.lift();
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 2);
+    game.tap(kPrevious);
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 1);
+}
+
+bool isLooping(const char* sound)
+{
+    return std::ranges::count(audio().loopingEffects(), sound) > 0;
+}
+
+// A cancelled touch lets go of the tool as a drop beside both babies does, and the next one takes a tool as usual.
+TEST_F(NewbornCheckup, ACancelledTouchLeavesNothingOfItsTool)
+{
+    take(game, kTissue);
+    game.slide(kTissue.spots[kGirl]);
+    game.wait(0.3);
+    ASSERT_TRUE(isLooping("sc3_vata_stick.mp3") && game.sees(kHand));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees(kHand) || game.sees(kTissueInHand) || isLooping("sc3_vata_stick.mp3"));
+    EXPECT_TRUE(isIdle(kGirl));
+
+    take(game, kMedicine);
+    game.slide({384, 500});
+    game.cancel();
+    game.wait(0.2);
+    EXPECT_TRUE(isIdle(kBoy) && isIdle(kGirl)) << "both mouths close";
+    EXPECT_FALSE(game.sees(kHand));
+
+    use(game, kIcePack, kGirl);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("checkup_clock.png"));
+}
+
 TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
 {
     expectNoDeadEnds([](Play& game) { game.openLevel(7); },

@@ -202,10 +202,53 @@ TEST_P(BabyFood, ASecondFingerPicksUpNothingWhileSomethingIsHeld)
     EXPECT_EQ(game.where("Food_Cokkie.png"), Vec2(384, 400));
 
     game.cancel(0);
-    game.cancel(1);
-    game.tap({384, 60});
     game.wait(0.3);
-    EXPECT_FALSE(game.sees("Food_Cokkie.png")) << "the next lift lets go of what a cancelled touch left";
+    EXPECT_FALSE(game.sees("Food_Cokkie.png")) << "a cancelled touch lets go of the cookie";
+    game.cancel(1);
+    game.drag(kCookies, mouth(child));
+    EXPECT_EQ(game.heard("eatcake.mp3"), 1) << "and the next touch takes one as usual";
+}
+
+// A cancelled touch lets go as a lift away from both babies does; only the powder spoon stays in the hand, where it
+// was.
+TEST_P(BabyFood, ACancelledTouchLetsGoOfWhatItHeld)
+{
+    awaitWishFor(kCookie);
+    game.drag(kCookies, mouth(child));
+    game.waitUntil([&] { return game.find("Baby_food_Tissue_Paper.png").opacity() == 254; });
+    game.press(kTissues);
+    game.move(mouth(child));
+    game.move(mouth(child) + Vec2{10, 0});
+    ASSERT_TRUE(isPlaying(kWiping));
+    game.cancel();
+    EXPECT_FALSE(isPlaying(kWiping));
+    EXPECT_NE(animation(), "Towel_Apply");
+    grantWish(game);
+
+    awaitWishFor(kMilk);
+    game.press(kPowder);
+    game.wait(0.25);
+    game.slide({420, 380});
+    game.cancel();
+    EXPECT_EQ(game.find("Food_Spoon.png").position(), Vec2(420, 380));
+    game.press({600, 100});
+    game.move(kBottle + kPowderGrip);
+    game.lift();
+    EXPECT_EQ(game.find("Baby_food1.png").opacity(), 254) << "the next touch brings it to the bottle";
+}
+
+// Both spoonfuls count, however quickly the second follows the first.
+TEST_P(BabyFood, ASecondSpoonfulWhileTheFirstIsChewedEmptiesTheBowl)
+{
+    awaitWishFor(kCereal);
+    prepareCereal(game);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.wait(0.5);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    EXPECT_EQ(dirt(game, child), 6);
+    game.wait(2.5);
+    EXPECT_FALSE(wish(game) || game.sees("Corn_Milk_Thumb.png"));
+    EXPECT_EQ(game.find("Baby_food_Tissue_Paper.png").opacity(), 254);
 }
 
 TEST_P(BabyFood, NoSpoonIsTakenThroughTheClosingPopup)
