@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kReach = 20;
 // Around the rings: the chest piece is taken anywhere on the middle of the drawn chest, and the ice pack anywhere on
-// the forehead.
+// the middle of the forehead.
 constexpr Vec2 kChest{80, 44}, kForehead{80, 44};
 constexpr float kBelowWindow = -100;
 constexpr double kReturnPace = 200;
