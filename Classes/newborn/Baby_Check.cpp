@@ -138,11 +138,12 @@ void Baby_Check::addHints()
     boyMouthHand->flipHorizontally();
     girlMouthHand->flipHorizontally();
 
+    // On the middle of the drawn chest and of the forehead under the hair, where the tools are taken.
     const auto ring = [this](Vec2 at) { return addRingMarker(*this, at, 0.45); };
-    boyChestRing = ring({525.5, 568.5});
-    girlChestRing = ring({147.5, 568.5});
-    boyHeadRing = ring({563.5, 740});
-    girlHeadRing = ring({199, 740});
+    boyChestRing = ring({558, 558.5});
+    girlChestRing = ring({198.5, 558.5});
+    boyHeadRing = ring({558.5, 731});
+    girlHeadRing = ring({200.5, 743.5});
 }
 
 void Baby_Check::addInstruments()

@@ -146,6 +146,7 @@ private:
     Sprite *iceClock{}, *iceClockFace{}, *iceClockHand{};
 
     int currentPage = 1;
+    int arrowFinger = -1;  ///< The finger that came down on an arrow, and may turn the page when it lifts.
     Tool heldTool = Tool::None;
     std::array<bool, 14> taskDone{};  ///< For each tool, the boy's flag and then the girl's.
     bool checkupDone = false;

@@ -9,6 +9,9 @@ namespace game {
 namespace {
 
 constexpr float kReach = 20;
+// Around the rings: the chest piece is taken anywhere on the middle of the drawn chest, and the ice pack anywhere on
+// the middle of the forehead.
+constexpr Vec2 kChest{80, 44}, kForehead{80, 44};
 constexpr float kBelowWindow = -100;
 constexpr double kReturnPace = 200;
 constexpr int kWipesPerNose = 20;
@@ -28,14 +31,22 @@ Vec2 below(const Node& node)
     return {node.x(), kBelowWindow};
 }
 
+bool isWithin(const Node& tip, const Node& middle, Vec2 size)
+{
+    const Vec2 off = tip.position() - middle.position();
+    return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2;
+}
+
 }  // namespace
 
-bool Baby_Check::onTouchBegan(const Touch&)
+bool Baby_Check::onTouchBegan(const Touch& touch)
 {
     if (bgSprite->isBusy())
         return false;
     if (heldTool == Tool::None)
         pickUp();
+    if (heldTool == Tool::None && arrowFinger < 0 && (nextArrow->isUnder(touchPoint) || prevArrow->isUnder(touchPoint)))
+        arrowFinger = touch.finger;
     return true;
 }
 
@@ -52,13 +63,17 @@ void Baby_Check::onTouchMoved(const Touch&)
         useOn(girl);
 }
 
-void Baby_Check::onTouchEnded(const Touch&)
+// An arrow turns one page for the finger that pressed it, and none while a reaction keeps the scene busy.
+void Baby_Check::onTouchEnded(const Touch& touch)
 {
     logPoint(syrupStream->position());
-    if (heldTool == Tool::None)
-        tapArrows();
-    else
+    const bool pressedArrow = touch.finger == arrowFinger;
+    if (pressedArrow)
+        arrowFinger = -1;
+    if (heldTool != Tool::None)
         putBack();
+    else if (pressedArrow && !bgSprite->isBusy())
+        tapArrows();
 }
 
 void Baby_Check::pickUp()
@@ -204,9 +219,9 @@ bool Baby_Check::reaches(const Baby& baby)
     };
     switch (heldTool) {
     case Tool::Tissue: return tissuePicture->meets(*baby.mouthMarker);
-    case Tool::Stethoscope: return isNear(hitBox({0, 100}), baby.chestRing);
+    case Tool::Stethoscope: return isWithin(hitBox({0, 100}), *baby.chestRing, kChest);
     case Tool::Thermometer: return isNear(hitBox({-70, 90}), baby.faceMarker);
-    case Tool::IcePack: return isNear(hitBox({0, 0}), baby.headRing);
+    case Tool::IcePack: return isWithin(hitBox({0, 0}), *baby.headRing, kForehead);
     case Tool::Medicine: return medicinePicture->meets(*baby.faceMarker);
     default: return hitBox({-130, 0}).meets(*baby.faceMarker);
     }

@@ -141,8 +141,8 @@ ActionPtr Baby_Food::rewardAt(const Node& place)
 
 // Touches
 
-// While something is held nothing else is picked up. The touch is still accepted: its lift lets go of whatever a
-// cancelled touch left in the hand.
+// While something is held nothing else is picked up. The touch is still accepted, and its lift lets go of what the
+// other finger holds.
 bool Baby_Food::onTouchBegan(const Touch& touch)
 {
     popupPoint = popupLayer->toLocal(touch.point);

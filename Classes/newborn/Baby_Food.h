@@ -106,7 +106,7 @@ private:
     bool isPopupOpen() const;
     bool pickUpIngredient(Held what, Sprite& item, Sprite& inHand);
     void putBackIngredient(Sprite& item, Sprite& inHand);
-    bool bringToRing(Sprite& inHand, float reach);
+    bool bringToRing(Sprite& inHand, Vec2 pouringEnd, float reach);
     void dragMilk();
     void dragFlakes();
     void dragSugar();

@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint8_t kLit = 255, kDimmed = 190, kFaint = 180;
 constexpr float kMilkReach = 50, kTipReach = 55;
+// The drawn bowl, and where each thing pours from when it is upright in the hand, from the finger.
+constexpr Rect kBowl{214, 406, 340, 223};
+constexpr Vec2 kBottleMouth{0, 96}, kBoxTop{8, 96}, kJugRim{-8, 72};
 constexpr double kMilkTime = 1.92, kTipTime = 3;
 
 ActionPtr rippleMilk()
@@ -66,11 +69,12 @@ void Baby_Food::putBackIngredient(Sprite& item, Sprite& inHand)
     item.setVisible(true);
 }
 
-// Follows the finger; true once it is near enough to be poured, and then it has left the hand.
-bool Baby_Food::bringToRing(Sprite& inHand, float reach)
+// Follows the finger; true once what it pours from is over the ring or the bowl, and then it has left the hand.
+bool Baby_Food::bringToRing(Sprite& inHand, Vec2 pouringEnd, float reach)
 {
     inHand.setPosition(popupPoint);
-    if (distance(popupPoint, popupRing->position()) >= reach)
+    const Vec2 end = popupPoint + pouringEnd;
+    if (distance(end, popupRing->position()) >= reach && !kBowl.contains(end))
         return false;
     popupRing->setVisible(false);
     mode = Held::None;
@@ -79,7 +83,7 @@ bool Baby_Food::bringToRing(Sprite& inHand, float reach)
 
 void Baby_Food::dragMilk()
 {
-    if (!bringToRing(*heldMilk, kMilkReach))
+    if (!bringToRing(*heldMilk, kBottleMouth, kMilkReach))
         return;
     pouringBottle->setVisible(true);
     pouringBottle->run(delay(kMilkTime), hide());
@@ -95,7 +99,7 @@ void Baby_Food::dragMilk()
 
 void Baby_Food::dragFlakes()
 {
-    if (!bringToRing(*heldFlakes, kTipReach))
+    if (!bringToRing(*heldFlakes, kBoxTop, kTipReach))
         return;
     tipOverBowl(*flakesItem, *heldFlakes, "Stone_Pouring.mp3");
     popupLayer->add(particles("Corn_Flow.plist"), {.at = {355.5, 749.5}, .z = 6})->run(delay(kTipTime), hide());
@@ -105,7 +109,7 @@ void Baby_Food::dragFlakes()
 
 void Baby_Food::dragSugar()
 {
-    if (!bringToRing(*heldSugar, kTipReach))
+    if (!bringToRing(*heldSugar, kJugRim, kTipReach))
         return;
     tipOverBowl(*sugarItem, *heldSugar, "Spon_Flour.mp3");
     popupLayer->add(particles("Sugar_Flow.plist"), {.at = {360.5, 740.5}, .z = 6})

@@ -100,7 +100,8 @@ bool Baby_Food::pickUpPowder()
 
 void Baby_Food::dragPowder()
 {
-    if (heldSpoon->isBusy())
+    // A cancelled touch leaves the window: the spoon stays in the hand where it was last seen.
+    if (heldSpoon->isBusy() || !Rect::of(windowSize()).contains(touchPoint))
         return;
     // The powder falls from where it lies on the spoon.
     heldSpoon->setPosition(touchPoint);
@@ -214,9 +215,10 @@ void Baby_Food::dragCerealSpoon()
     heldCerealSpoon->setPosition(child.traits.spoonAt);
     heldCerealSpoon->run(delay(2), moveTo(0.2, kOverBowl));
     spoonCereal->run(together(scaleTo(0.8, 0), moveBy(0.8, {0, 15})));
+    // Counted at once: a spoonful given while the baby still chews the first is the second.
     if (bowl->opacity() == kBowlFull) {
         smear(child.skeleton, child.traits.firstSmears);
-        bowl->run(delay(2), fadeTo(0, kBowlHalf));
+        bowl->setOpacity(kBowlHalf);
     } else {
         finishBowl(child);
     }

@@ -19,9 +19,9 @@ struct Tool {
 };
 
 constexpr Tool kTissue{1, "Baby_tissue_paper_thumb.png", {{{573, 630}, {211, 620}}}};
-constexpr Tool kStethoscope{1, "Baby_stethoscope_thumb.png", {{{525, 468}, {147, 468}}}};
+constexpr Tool kStethoscope{1, "Baby_stethoscope_thumb.png", {{{558, 458}, {198, 458}}}};
 constexpr Tool kThermometer{1, "Thermometer_thumb.png", {{{625, 520}, {270, 520}}}};
-constexpr Tool kIcePack{2, "Baby_icepack_thumb.png", {{{563, 740}, {199, 740}}}};
+constexpr Tool kIcePack{2, "Baby_icepack_thumb.png", {{{558, 731}, {200, 743}}}};
 constexpr Tool kMedicine{2, "Baby_medicine_box.png", {{{555, 610}, {200, 610}}}};
 constexpr Tool kSpoon{3, "Baby_spoon.png", {{{685, 610}, {330, 610}}}};
 

@@ -87,7 +87,7 @@ void prepareMilk(Play& game)
 
 void pour(Play& game, int ingredient)
 {
-    game.drag(game.where(numbered("Food_Pop_Thumb_%d.png", ingredient)), kRing);
+    game.drag(game.where(numbered("Food_Pop_Thumb_%d.png", ingredient)), kRing + kPourGrip);
 }
 
 void prepareCereal(Play& game)

@@ -12,6 +12,9 @@ namespace feeding {
 constexpr Vec2 kTissues{90, 260}, kBottle{260, 260}, kPowder{330, 320}, kBowl{440, 260}, kCookies{690, 260};
 constexpr Vec2 kRing{441, 768.5};
 
+/// From the ring to the finger that holds an ingredient upright with the top of it on the ring.
+constexpr Vec2 kPourGrip{0, -90};
+
 /// From the mouth or the bottle to the finger that holds the thing there: the teat on the mouth, the powder over the
 /// bottle's opening.
 constexpr Vec2 kBottleGrip{0, -140}, kPowderGrip{83, 35}, kSpoonGrip{80, 0};

@@ -37,6 +37,15 @@ std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
             {middle.x, box.top() + gap}};
 }
 
+Vec2 awayFrom(const Ink& drawn, Vec2 beside, Vec2 grip)
+{
+    const Vec2 off = beside - drawn.box.centre();
+    const Vec2 side =
+        std::abs(off.x) > std::abs(off.y) ? Vec2{off.x > 0 ? 1.f : -1.f, 0} : Vec2{0, off.y > 0 ? 1.f : -1.f};
+    const Vec2 runUp = beside - grip + side * kRunUp;
+    return Rect::of(windowSize()).contains(runUp) ? side : Vec2{0, -1};
+}
+
 Ink partOf(const Ink& ink, Vec2 direction, float depth)
 {
     const float unitsPerPixel = windowSize().x / static_cast<float>(ink.width);

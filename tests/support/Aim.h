@@ -23,6 +23,10 @@ std::vector<Vec2> aimsWithin(const Ink& drawn);
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
 
+/// Where `bringIn` comes to a point beside the drawing from: straight out from the drawing, so that the run-up misses
+/// it too, or from below where that run-up would start outside the window.
+Vec2 awayFrom(const Ink& drawn, Vec2 beside, Vec2 grip);
+
 /// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
 Ink partOf(const Ink& ink, Vec2 direction, float depth);
 

@@ -238,6 +238,70 @@ TEST_F(NewbornCheckup, ASecondFingerTakesNothingWhileAToolIsHeld)
     EXPECT_FALSE(game.sees("Thermometer_use.png") || game.sees(kHand));
 }
 
+int pageOf(const Play& game)
+{
+    return game.sees(kTissue.thumb) ? 1 : game.sees(kMedicine.thumb) ? 2 : game.sees(kSpoon.thumb) ? 3 : 0;
+}
+
+TEST_F(NewbornCheckup, OnePressOnAnArrowTurnsOnePage)
+{
+    turnTo(game, 1);
+    game.press(kNext, 0);
+    game.press(kNext, 1);
+    game.lift(0);
+    game.wait(0.2);
+    game.lift(1);
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 2) << "two fingers on the arrow";
+
+    // A finger that rests on the arrow while another gives the pill: its lift comes during the baby's sad face.
+    game.press(kPrevious, 1);
+    use(game, kMedicine, kBoy);
+    game.wait(0.5);
+    game.lift(1);
+    game.wait(2.5);
+    EXPECT_EQ(pageOf(game), 2) << "lifted during a reaction";
+
+    // A press that began elsewhere is no press of the arrow.
+    game.press({600, 400});
+    game.slide(kPrevious);
+    game.lift();
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 2);
+    game.tap(kPrevious);
+    game.wait(0.7);
+    EXPECT_EQ(pageOf(game), 1);
+}
+
+bool isLooping(const char* sound)
+{
+    return std::ranges::count(audio().loopingEffects(), sound) > 0;
+}
+
+// A cancelled touch lets go of the tool as a drop beside both babies does, and the next one takes a tool as usual.
+TEST_F(NewbornCheckup, ACancelledTouchLeavesNothingOfItsTool)
+{
+    take(game, kTissue);
+    game.slide(kTissue.spots[kGirl]);
+    game.wait(0.3);
+    ASSERT_TRUE(isLooping("sc3_vata_stick.mp3") && game.sees(kHand));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees(kHand) || game.sees(kTissueInHand) || isLooping("sc3_vata_stick.mp3"));
+    EXPECT_TRUE(isIdle(kGirl));
+
+    take(game, kMedicine);
+    game.slide({384, 500});
+    game.cancel();
+    game.wait(0.2);
+    EXPECT_TRUE(isIdle(kBoy) && isIdle(kGirl)) << "both mouths close";
+    EXPECT_FALSE(game.sees(kHand));
+
+    use(game, kIcePack, kGirl);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("checkup_clock.png"));
+}
+
 TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
 {
     expectNoDeadEnds([](Play& game) { game.openLevel(7); },
@@ -250,7 +314,8 @@ TEST(NewbornCheckupAtRandom, CanBeFinishedAfterSmallHands)
 
 namespace aims {
 
-constexpr Vec2 kHeldOverBed{384, 480};
+// Low over the panel, where the held tool covers nothing of the babies.
+constexpr Vec2 kHeldAside{384, 300};
 
 bool onSideOf(Vec2 point, Baby baby)
 {
@@ -265,6 +330,7 @@ struct Target {
     Grip grip;
     std::function<Ink(Play&, Baby)> drawn;
     std::function<bool(Play&, Baby)> taken;
+    float gap = 25;  ///< Past the drawing, where a drop is clearly beside it.
 };
 
 Ink slot(Play& game, Baby baby, const char* name)
@@ -272,11 +338,9 @@ Ink slot(Play& game, Baby baby, const char* name)
     return game.ink(skeletonOf(game, baby), name);
 }
 
-Ink ring(Play& game, Baby baby)
+Ink mouth(Play& game, Baby baby)
 {
-    std::vector<Node*> rings = game.seen(kRing);
-    std::erase_if(rings, [&](Node* ring) { return !onSideOf(ring->position(), baby); });
-    return game.ink(*rings.at(0));
+    return slot(game, baby, "Mouth");
 }
 
 Node& held(Play& game, const Target& target)
@@ -289,17 +353,19 @@ Node& held(Play& game, const Target& target)
 }
 
 const Target kTargets[]{
+    // The tissue wipes wherever its picture meets the mark between the nose and the mouth, 60 across.
     {"Tissue",
      &kTissue,
      kTissueInHand,
      {},
      [](Play& game, Baby baby) { return slot(game, baby, "bubble"); },
-     [](Play& game, Baby baby) { return skeletonOf(game, baby).slotAlpha("bubble") < 1; }},
+     [](Play& game, Baby baby) { return skeletonOf(game, baby).animation().starts_with("Tissue_apply"); },
+     90},
     {"Stethoscope",
      &kStethoscope,
      "Baby_Stethoscope-Use.png",
      {{0, 1}, 66},
-     ring,
+     [](Play& game, Baby baby) { return slot(game, baby, baby == kBoy ? "Face" : "Face_Girl"); },
      [](Play& game, Baby baby) {
          return game.sees("Stethoscope.json") && onSideOf(game.find("Stethoscope.json").position(), baby);
      }},
@@ -307,30 +373,36 @@ const Target kTargets[]{
      &kThermometer,
      "Thermometer_use.png",
      {{-1, 1}, 20},
-     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
+     mouth,
      [](Play& game, Baby baby) { return skeletonOf(game, baby).animation() == "Thermametor"; }},
+    // The forehead is what shows of the head under the hair, down to the eyebrows.
     {"IcePack",
      &kIcePack,
      "icepack_use.png",
      {},
-     ring,
+     [](Play& game, Baby baby) {
+         return partOf(slot(game, baby, "Head"), {0, 1}, 30);
+     },
      [](Play& game, Baby baby) {
          return game.sees("checkup_clock.png") && onSideOf(game.find("icepack_use.png").position(), baby);
      }},
+    // The pill, and the spoon's hit box, count wherever their box meets the face's mark, 60 across.
     {"Medicine",
      &kMedicine,
      "",
      {},
-     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
-     [](Play& game, Baby baby) { return skeletonOf(game, baby).animation().starts_with("Sad"); }},
+     mouth,
+     [](Play& game, Baby baby) { return skeletonOf(game, baby).animation().starts_with("Sad"); },
+     65},
     {"Spoon",
      &kSpoon,
      "Baby_spoon.png",
      {{-1, 0}, 70},
-     [](Play& game, Baby baby) { return slot(game, baby, "Mouth"); },
+     mouth,
      [](Play& game, Baby baby) {
          return game.heard("Sip.mp3") > 0 && onSideOf(game.find("Baby_spoon.png").position(), baby);
-     }},
+     },
+     75},
 };
 
 void PrintTo(const Target& target, std::ostream* out)
@@ -342,29 +414,54 @@ class NewbornCheckupAims : public testing::TestWithParam<Target> {
 protected:
     NewbornCheckupAims() { game.openLevel(7); }
 
+    /// Takes the tool up from the panel, brings its working end onto the point and lets go.
+    bool isTakenAt(Vec2 point, Baby baby, Vec2 side = {0, -1})
+    {
+        const Target& target = GetParam();
+        take(game, *target.tool);
+        game.forget();
+        // Round the babies to the run-up: along the panel, then up the side of the window to above them if need be.
+        const Vec2 runUp = point - grip + side * kRunUp;
+        constexpr float kPanel = 200;
+        if (side.y > 0) {
+            const float edge = runUp.x > 384 ? 760 : 8;
+            game.slide({edge, kPanel});
+            game.slide({edge, runUp.y});
+        } else {
+            game.slide({runUp.x, kPanel});
+        }
+        const bool taken = bringIn(
+            game, point, grip, [&] { return target.taken(game, baby); }, side);
+        game.lift();
+        return taken;
+    }
+
     Play game;
+    Vec2 grip;
 };
 
-// The tool's drawn working end on the middle third of what is drawn on the baby, coming up from the panel.
-TEST_P(NewbornCheckupAims, AToolActsWhereItsDrawnEndMeetsTheBaby)
+// The tool's drawn working end on what is drawn on the baby does its work; clearly beside the drawing it does nothing.
+TEST_P(NewbornCheckupAims, AToolActsWhereItsDrawnEndMeetsTheBabyAndNotBeside)
 {
     const Target& target = GetParam();
+    take(game, *target.tool);
+    game.slide(kHeldAside);
+    game.wait(0.5);
+    grip = target.grip.from(game.ink(held(game, target)), kHeldAside);
+    const std::array drawn{target.drawn(game, kBoy), target.drawn(game, kGirl)};
+    game.lift();
     for (const Baby baby : {kBoy, kGirl}) {
-        take(game, *target.tool);
-        game.slide(kHeldOverBed);
-        game.wait(0.5);
-        const Vec2 grip = target.grip.from(game.ink(held(game, target)), kHeldOverBed);
-        const Ink drawn = target.drawn(game, baby);
-        ASSERT_TRUE(drawn.box.hasArea());
-        const std::vector<Vec2> aims = aimsWithin(drawn);
-        for (size_t n = 0; n < aims.size(); ++n) {
-            SCOPED_TRACE(testing::Message() << (baby == kBoy ? "boy" : "girl") << " at " << aims[n].x << ", "
-                                            << aims[n].y << " with the end at " << grip.x << ", " << grip.y);
-            if (n > 0)
-                take(game, *target.tool);
-            game.forget();
-            EXPECT_TRUE(slideIn(game, aims[n], grip, [&] { return target.taken(game, baby); }));
-            game.lift();
+        const char* name = baby == kBoy ? "boy" : "girl";
+        for (const Vec2 aim : aimsWithin(drawn[baby])) {
+            SCOPED_TRACE(testing::Message() << name << " at " << aim.x << ", " << aim.y << " with the end at " << grip.x
+                                            << ", " << grip.y);
+            EXPECT_TRUE(isTakenAt(aim, baby));
+        }
+        for (const Vec2 beside : besideOf(drawn[baby], target.gap)) {
+            if (!Rect::of(windowSize()).contains(beside - grip))
+                continue;  // The finger would be off the screen: the spoon's handle reaches past its right edge.
+            SCOPED_TRACE(testing::Message() << name << " beside, at " << beside.x << ", " << beside.y);
+            EXPECT_FALSE(isTakenAt(beside, baby, awayFrom(drawn[baby], beside, grip)));
         }
     }
 }

@@ -128,7 +128,7 @@ TEST_P(BabyFood, CerealIsPouredInOrderAndEatenInTwoSpoonfuls)
     shot("popup");
     pour(game, 2);
     pour(game, 3);
-    game.drag(game.where("Food_Pop_Thumb_1.png"), kRing - Vec2{0, 51});
+    game.drag(game.where("Food_Pop_Thumb_1.png"), {130, 700});
     game.wait(4);
     EXPECT_EQ(game.heard(kSparkle), 0);
 
@@ -136,7 +136,7 @@ TEST_P(BabyFood, CerealIsPouredInOrderAndEatenInTwoSpoonfuls)
     for (const auto& [sound, seconds] :
          {std::pair{"juice_pauring.mp3", 1.92}, {"Stone_Pouring.mp3", 3}, {"Spon_Flour.mp3", 3}}) {
         game.press(game.where(numbered("Food_Pop_Thumb_%d.png", ++poured)));
-        game.move(kRing - Vec2{0, 49});
+        game.move(kRing + kPourGrip);
         game.lift();
         game.wait(seconds - 0.8);
         shot(numbered("pour%d", poured));
@@ -202,10 +202,53 @@ TEST_P(BabyFood, ASecondFingerPicksUpNothingWhileSomethingIsHeld)
     EXPECT_EQ(game.where("Food_Cokkie.png"), Vec2(384, 400));
 
     game.cancel(0);
-    game.cancel(1);
-    game.tap({384, 60});
     game.wait(0.3);
-    EXPECT_FALSE(game.sees("Food_Cokkie.png")) << "the next lift lets go of what a cancelled touch left";
+    EXPECT_FALSE(game.sees("Food_Cokkie.png")) << "a cancelled touch lets go of the cookie";
+    game.cancel(1);
+    game.drag(kCookies, mouth(child));
+    EXPECT_EQ(game.heard("eatcake.mp3"), 1) << "and the next touch takes one as usual";
+}
+
+// A cancelled touch lets go as a lift away from both babies does; only the powder spoon stays in the hand, where it
+// was.
+TEST_P(BabyFood, ACancelledTouchLetsGoOfWhatItHeld)
+{
+    awaitWishFor(kCookie);
+    game.drag(kCookies, mouth(child));
+    game.waitUntil([&] { return game.find("Baby_food_Tissue_Paper.png").opacity() == 254; });
+    game.press(kTissues);
+    game.move(mouth(child));
+    game.move(mouth(child) + Vec2{10, 0});
+    ASSERT_TRUE(isPlaying(kWiping));
+    game.cancel();
+    EXPECT_FALSE(isPlaying(kWiping));
+    EXPECT_NE(animation(), "Towel_Apply");
+    grantWish(game);
+
+    awaitWishFor(kMilk);
+    game.press(kPowder);
+    game.wait(0.25);
+    game.slide({420, 380});
+    game.cancel();
+    EXPECT_EQ(game.find("Food_Spoon.png").position(), Vec2(420, 380));
+    game.press({600, 100});
+    game.move(kBottle + kPowderGrip);
+    game.lift();
+    EXPECT_EQ(game.find("Baby_food1.png").opacity(), 254) << "the next touch brings it to the bottle";
+}
+
+// Both spoonfuls count, however quickly the second follows the first.
+TEST_P(BabyFood, ASecondSpoonfulWhileTheFirstIsChewedEmptiesTheBowl)
+{
+    awaitWishFor(kCereal);
+    prepareCereal(game);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    game.wait(0.5);
+    game.drag(kBowl, mouth(child) + kSpoonGrip);
+    EXPECT_EQ(dirt(game, child), 6);
+    game.wait(2.5);
+    EXPECT_FALSE(wish(game) || game.sees("Corn_Milk_Thumb.png"));
+    EXPECT_EQ(game.find("Baby_food_Tissue_Paper.png").opacity(), 254);
 }
 
 TEST_P(BabyFood, NoSpoonIsTakenThroughTheClosingPopup)
@@ -289,6 +332,10 @@ Node& inHand(Play& game, std::string_view picture)
     return game.find(picture);
 }
 
+// Each mouth has a mark 60 across, and a thing is taken wherever its box meets it: the box of the bottle's teat and of
+// the spoonful 60 across, the cookie's 86 and the tissue's 104. Clearly beside the mouth is past that.
+constexpr float kBesideTheMark = 70, kBesideTheCookie = 75, kBesideTheTissue = 90;
+
 class BabyFoodAims : public BabyFood {
 protected:
     /// Once the last bubble has closed.
@@ -298,18 +345,44 @@ protected:
         awaitWishFor(food);
     }
 
-    /// Brings the finger's load from below until `taken`, once for every aim.
-    void expectEachTaken(const std::function<Ink()>& drawn, const std::function<Vec2()>& pickUp,
-                         const std::function<bool()>& taken)
+    /// Brings the finger's load onto the point from `side`, round the twins: down to the table, out to the edge of the
+    /// window and along it to the run-up's height.
+    bool comesIn(Vec2 point, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1})
+    {
+        constexpr float kLow = 200;
+        const Vec2 runUp = point - grip + side * kRunUp;
+        const float edge = side.x < 0 ? 8 : side.x > 0 || runUp.x > 384 ? 760 : 8;
+        game.slide({kHeldOverTable.x, kLow});
+        game.slide({edge, kLow});
+        game.slide({edge, runUp.y});
+        return bringIn(game, point, grip, taken, side);
+    }
+
+    /// Taken with the load's drawn end on each aim of the drawing, refused `gap` units beside it on every side.
+    void expectTakenOnlyOn(const std::function<Ink()>& drawn, const std::function<Vec2()>& pickUp,
+                           const std::function<bool()>& taken, float gap = 25)
     {
         const Ink target = drawn();
+        ASSERT_TRUE(target.box.hasArea());
+        for (const Vec2 beside : besideOf(target, gap)) {
+            const Vec2 grip = pickUp();
+            SCOPED_TRACE(testing::Message() << "beside, at " << beside.x << ", " << beside.y);
+            game.forget();
+            EXPECT_FALSE(comesIn(beside, grip, taken, awayFrom(target, beside, grip)));
+            game.lift();
+        }
+        expectEachTaken(target, pickUp, taken);
+    }
+
+    void expectEachTaken(const Ink& target, const std::function<Vec2()>& pickUp, const std::function<bool()>& taken)
+    {
         ASSERT_TRUE(target.box.hasArea());
         for (const Vec2 aim : aimsWithin(target)) {
             const Vec2 grip = pickUp();
             SCOPED_TRACE(testing::Message()
                          << "at " << aim.x << ", " << aim.y << " with the end at " << grip.x << ", " << grip.y);
             game.forget();
-            EXPECT_TRUE(slideIn(game, aim, grip, taken));
+            EXPECT_TRUE(comesIn(aim, grip, taken));
             game.lift();
         }
     }
@@ -321,36 +394,36 @@ INSTANTIATE_TEST_SUITE_P(, BabyFoodAims, testing::Values(kBoy, kGirl),
 TEST_P(BabyFoodAims, TheBottleIsDrunkFromItsTeat)
 {
     awaitWishFor(kMilk);
-    expectEachTaken([&] { return mouthOf(game, child); },
-                    [&] {
-                        awaitNextWishFor(kMilk);
-                        prepareMilk(game);
-                        game.press(kBottle);
-                        Node& bottle = inHand(game, "Food_Mil_2.png");
-                        game.slide(kHeldOverTable);
-                        return endOf(game.ink(bottle), {0, 1}, 20) - kHeldOverTable;
-                    },
-                    [&] { return game.heard("drinkmilk.mp3") > 0; });
+    expectTakenOnlyOn([&] { return mouthOf(game, child); },
+                      [&] {
+                          awaitNextWishFor(kMilk);
+                          prepareMilk(game);
+                          game.press(kBottle);
+                          Node& bottle = inHand(game, "Food_Mil_2.png");
+                          game.slide(kHeldOverTable);
+                          return endOf(game.ink(bottle), {0, 1}, 20) - kHeldOverTable;
+                      },
+                      [&] { return game.heard("drinkmilk.mp3") > 0; }, kBesideTheMark);
 }
 
 TEST_P(BabyFoodAims, TheSpoonfulAndTheCookieAreEatenFromTheMouth)
 {
     awaitWishFor(kCereal);
-    expectEachTaken([&] { return mouthOf(game, child); },
-                    [&] {
-                        awaitNextWishFor(kCereal);
-                        prepareCereal(game);
-                        game.press(kBowl);
-                        return gripOf(game, *inHand(game, "Corn_Spoon.png").children().front());
-                    },
-                    [&] { return game.heard("eatcake.mp3") > 0; });
-    expectEachTaken([&] { return mouthOf(game, child); },
-                    [&] {
-                        awaitNextWishFor(kCookie);
-                        game.press(kCookies);
-                        return gripOf(game, inHand(game, "Food_Cokkie.png"));
-                    },
-                    [&] { return game.heard("eatcake.mp3") > 0; });
+    expectTakenOnlyOn([&] { return mouthOf(game, child); },
+                      [&] {
+                          awaitNextWishFor(kCereal);
+                          prepareCereal(game);
+                          game.press(kBowl);
+                          return gripOf(game, *inHand(game, "Corn_Spoon.png").children().front());
+                      },
+                      [&] { return game.heard("eatcake.mp3") > 0; }, kBesideTheMark);
+    expectTakenOnlyOn([&] { return mouthOf(game, child); },
+                      [&] {
+                          awaitNextWishFor(kCookie);
+                          game.press(kCookies);
+                          return gripOf(game, inHand(game, "Food_Cokkie.png"));
+                      },
+                      [&] { return game.heard("eatcake.mp3") > 0; }, kBesideTheCookie);
 }
 
 TEST_P(BabyFoodAims, TheTissueWipesTheMouth)
@@ -358,12 +431,12 @@ TEST_P(BabyFoodAims, TheTissueWipesTheMouth)
     awaitWishFor(kCookie);
     game.drag(kCookies, mouth(child));
     game.wait(2.6);
-    expectEachTaken([&] { return mouthOf(game, child); },
-                    [&] {
-                        game.press(kTissues);
-                        return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
-                    },
-                    [&] { return animation() == "Towel_Apply"; });
+    expectTakenOnlyOn([&] { return mouthOf(game, child); },
+                      [&] {
+                          game.press(kTissues);
+                          return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
+                      },
+                      [&] { return animation() == "Towel_Apply"; }, kBesideTheTissue);
 }
 
 // The crumbs lie round the mouth, on the cheeks and the chin: the tissue laid on any of them wipes.
@@ -374,12 +447,13 @@ TEST_P(BabyFoodAims, TheTissueWipesTheFoodWhereItIsDrawn)
     game.wait(2.6);
     for (int crumbs = 1; crumbs <= 6; ++crumbs) {
         SCOPED_TRACE(numbered("Dirt_%d", crumbs));
-        expectEachTaken([&] { return game.ink(twin(game, child), numbered("Dirt_%d", crumbs)); },
-                        [&] {
-                            game.press(kTissues);
-                            return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
-                        },
-                        [&] { return animation() == "Towel_Apply"; });
+        expectEachTaken(
+            game.ink(twin(game, child), numbered("Dirt_%d", crumbs)),
+            [&] {
+                game.press(kTissues);
+                return gripOf(game, inHand(game, "Mom_Tissue_Use.png"));
+            },
+            [&] { return animation() == "Towel_Apply"; });
     }
     EXPECT_GT(dirt(game, child), 0) << "each was wiped a little only";
 }
@@ -405,7 +479,7 @@ TEST(BabyFoodLevel, ThePowderIsPouredIntoTheBottlesOpening)
         const Vec2 grip = gripOf(game, *inHand(game, "Food_Spoon.png").children().front());
         SCOPED_TRACE(testing::Message() << "at " << aim.x << ", " << aim.y << " with the powder at " << grip.x << ", "
                                         << grip.y);
-        EXPECT_TRUE(slideIn(
+        EXPECT_TRUE(bringIn(
             game, aim, grip, [&] { return game.find("Baby_food1.png").opacity() == 254; }, kFromBox));
         game.lift();
         grantWish(game);
@@ -462,27 +536,68 @@ TEST(BabyFoodLevel, ACookieEatenAsItIsWishedForLeavesNoBubble)
 
 constexpr std::array kCarried{"Food_Pop_Bottle_use2.png", "Food_Pop_CornBox.png", "Food_POp_Sugar_use1.png"};
 
-TEST_P(BabyFoodAims, EachIngredientIsPouredOnTheRing)
+/// What each ingredient pours from: the top of it, as it is held upright.
+constexpr Grip kPouringEnd{{0, 1}, 20};
+
+// The top of each ingredient pours over the ring or over the bowl, and nowhere beside them. The ring is come to from
+// the left, as the bowl lies under it; the bowl from below, and a point above it from the left.
+TEST_P(BabyFoodAims, EachIngredientPoursFromItsTopOverTheRingOrTheBowl)
 {
     awaitWishFor(kCereal);
     game.tap(kBowl);
+    const Ink bowl = game.ink(game.find("Food_Pop_Bowl.png"));
     game.press(game.where("Food_Pop_Thumb_1.png"));
     game.wait(0.5);
     const Ink ring = game.ink(game.find("Ring_Hint.plist"));
     game.lift();
-    for (const Vec2 aim : aimsWithin(ring)) {
+    const auto comeFrom = [&](const Ink& target, Vec2 point) {
+        return &target == &ring || point.y > bowl.box.top() ? Vec2{-1, 0} : Vec2{0, -1};
+    };
+    const auto pours = [&](Vec2 point, Vec2 grip, const Ink& target) {
+        constexpr float kTable = 270;
+        const Vec2 side = comeFrom(target, point);
+        const Vec2 runUp = point - grip + side * kRunUp;
+        if (side.x < 0) {
+            game.slide({8, kTable});
+            game.slide({8, runUp.y});
+        } else {
+            game.slide({runUp.x, kTable});
+        }
+        game.forget();
+        return bringIn(
+            game, point, grip, [&] { return !game.sees("Ring_Hint.plist"); }, side);
+    };
+
+    std::vector<std::pair<Vec2, const Ink*>> aims;
+    for (const Ink* target : {&ring, &bowl})
+        for (const Vec2 aim : aimsWithin(*target))
+            aims.emplace_back(aim, target);
+    for (size_t n = 0; n < aims.size(); ++n) {
+        const auto [aim, target] = aims[n];
         awaitNextWishFor(kCereal);
         if (!game.sees("Food_Pop.png"))
             game.tap(kBowl);
-        for (int n = 1; n <= 3; ++n) {
-            const std::string item = numbered("Food_Pop_Thumb_%d.png", n);
+        for (int ingredient = 1; ingredient <= 3; ++ingredient) {
+            const std::string item = numbered("Food_Pop_Thumb_%d.png", ingredient);
             game.waitUntil([&] { return game.find(item).opacity() == 255; });
-            game.press(game.where(item));
-            const Vec2 grip = gripOf(game, inHand(game, kCarried[n - 1]));
+            const auto pickUp = [&] {
+                game.press(game.where(item));
+                game.slide(kHeldOverTable - Vec2{0, 120});
+                return kPouringEnd.from(game.ink(inHand(game, kCarried[ingredient - 1])),
+                                        kHeldOverTable - Vec2{0, 120});
+            };
+            if (n == 0)
+                for (const Ink* drawn : {&ring, &bowl})
+                    for (const Vec2 beside : besideOf(*drawn)) {
+                        const Vec2 grip = pickUp();
+                        SCOPED_TRACE(testing::Message() << item << " beside, at " << beside.x << ", " << beside.y);
+                        EXPECT_FALSE(pours(beside, grip, *drawn));
+                        game.lift();
+                    }
+            const Vec2 grip = pickUp();
             SCOPED_TRACE(testing::Message()
                          << item << " at " << aim.x << ", " << aim.y << " grip " << grip.x << ", " << grip.y);
-            game.forget();
-            EXPECT_TRUE(slideIn(game, aim, grip, [&] { return !game.sees("Ring_Hint.plist"); }));
+            EXPECT_TRUE(pours(aim, grip, *target));
             game.lift();
         }
         game.waitUntil([&] { return !game.sees("Food_Pop.png"); });
