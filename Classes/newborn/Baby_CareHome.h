@@ -115,6 +115,7 @@ private:
     void dragDiaper();
     void putOnDiaper(Baby& baby);
     void chooseToy();
+    bool isToyUnderFinger() const;
     void playWithToy();
     void laugh(Baby& baby, double seconds);
     void pickPowder();

@@ -140,6 +140,12 @@ void Baby_CareHome::chooseToy()
     starBurst(toyDisplay->position(), 10);
 }
 
+// Where the toy is drawn, and not on the clear margin of its picture.
+bool Baby_CareHome::isToyUnderFinger() const
+{
+    return toyDisplay->isVisible() && toyDisplay->texture()->stored().area.contains(toyDisplay->toLocal(touchPoint));
+}
+
 void Baby_CareHome::playWithToy()
 {
     Baby& baby = randomBaby();
