@@ -21,6 +21,11 @@ struct Bather {
 };
 const Bather kBoy{0, 561, ""}, kGirl{1, 203, "_G"};
 
+bool onSameSide(Vec2 a, Vec2 b)
+{
+    return (a.x > 384) == (b.x > 384);
+}
+
 std::vector<Node*> floatingToys(const Play& game)
 {
     std::vector<Node*> toys;
@@ -297,6 +302,27 @@ TEST_F(BabbyBath, OnlyTheWishedToyIsTakenAndOnlyByTheWisher)
     EXPECT_TRUE(skeleton(wisher).animation().starts_with("Idle"));
 }
 
+// A wish is granted once: the toy just given, taken again before the next wish comes, is only a toy.
+TEST_F(BabbyBath, AWishIsGrantedOnlyOnce)
+{
+    openToyPage(game);
+    const int wished = wishedToy(game);
+    grantWish(game);
+    ASSERT_EQ(floatingToys(game).size(), 1u);
+    const Vec2 given = floatingToys(game).front()->position();
+    game.press(placeOfToy(wished));
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    for (const Node* ring : game.all("Ring_Hint.plist"))
+        if (onSameSide(ring->position(), given) && ring->position() != given) {
+            game.slide(ring->position());
+            break;
+        }
+    game.lift();
+    EXPECT_EQ(floatingToys(game).size(), 1u);
+    game.wait(1);
+    EXPECT_NE(wishedToy(game), 0) << "the next wish comes all the same";
+}
+
 TEST_F(BabbyBath, AToyTakenAgainOnItsWayHomeStaysInTheHand)
 {
     openToyPage(game);
@@ -346,11 +372,6 @@ Skeleton& twin(const Play& game, const Bather& bather)
 Ink bodyPart(Play& game, const Bather& bather, const char* boys, const char* girls)
 {
     return game.ink(twin(game, bather), bather.index == kBoy.index ? boys : girls);
-}
-
-bool onSameSide(Vec2 a, Vec2 b)
-{
-    return (a.x > 384) == (b.x > 384);
 }
 
 void openBath(Play& game)
