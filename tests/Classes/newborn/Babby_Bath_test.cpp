@@ -262,7 +262,6 @@ TEST_F(BabbyBath, NothingIsPickedUpWhileSomethingIsHeld)
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     for (int finger : {0, 1, 2})
         game.cancel(finger);
-    game.tap({384, 400});
     game.wait(1);
     EXPECT_TRUE(game.sees("shampoo_cap.png") && game.sees("Baby_towel_thumb.png"));
 
@@ -276,6 +275,81 @@ TEST_F(BabbyBath, NothingIsPickedUpWhileSomethingIsHeld)
     putDown();
     for (int toy = 1; toy <= 4; ++toy)
         EXPECT_TRUE(game.sees(numbered("Bath_Toy_Shadow_%d.png", toy))) << toy;
+
+    // Two fingers on one arrow turn one page.
+    game.forget();
+    game.press(kPrevArrow);
+    game.press(kPrevArrow, 1);
+    game.lift();
+    game.wait(0.1);
+    game.lift(1);
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    EXPECT_TRUE(game.sees("Soap_Thumb1.png"));
+}
+
+// A cancelled touch is a tool let go away from both babies: it goes home, its sound and the washing stop, its hints go,
+// and the next touch takes it again.
+TEST_F(BabbyBath, ACancelledTouchPutsBackWhatItHeld)
+{
+    struct Held {
+        const char* name;
+        Vec2 home;
+        bool washes;  ///< The baby enjoys it for as long as it is held.
+    };
+    for (const Held& held : {Held{"shampoo", kShampoo, false}, Held{"soap", kSoap, true}, Held{"towel", kTowel, true},
+                             Held{"shower", kShower, true}}) {
+        SCOPED_TRACE(held.name);
+        game.press(held.home);
+        game.slide({561, 760});
+        game.slide({540, 860});
+        if (held.washes) {
+            EXPECT_FALSE(skeleton(kBoy).animation().starts_with("Idle")) << "the boy is being washed";
+        }
+        game.cancel();
+        game.wait(2);
+        EXPECT_TRUE(skeleton(kBoy).animation().starts_with("Idle"));
+        EXPECT_TRUE(audio().loopingEffects().empty());
+        EXPECT_FALSE(game.sees(kHint) || game.sees("bath_shower.plist"));
+        EXPECT_TRUE(game.sees("Soap_Thumb1.png") && game.sees("shampoo_cap.png") && game.sees("Baby_towel_thumb.png"));
+        EXPECT_EQ(game.seen("shampoo_bottle.png").size() + game.seen("SoapUse.png").size() +
+                      game.seen("Baby_towel_use.png").size(),
+                  1u)
+            << "only the shampoo's thumbnail";
+        EXPECT_EQ(game.find("Baby_Shower.png").position(), Vec2(384, 1050));
+        game.forget();
+        game.press(held.home);
+        EXPECT_EQ(game.heard("tap.mp3"), 1) << "the next touch takes it again";
+        game.lift();
+        game.wait(2);
+    }
+
+    openToyPage(game);
+    const int wished = wishedToy(game);
+    game.press(placeOfToy(wished));
+    game.slide({384, 400});
+    EXPECT_TRUE(game.sees("Ring_Hint.plist"));
+    game.cancel();
+    game.wait(1.2);
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    EXPECT_TRUE(floatingToys(game).empty());
+    EXPECT_TRUE(game.sees(numbered("Bath_Toy_Shadow_%d.png", wished)));
+    grantWish(game);
+    EXPECT_EQ(floatingToys(game).size(), 1u) << "the wish still stands";
+}
+
+TEST(BathQuickHands, ACancelledMagnifierGoesHomeAndIsTakenAgain)
+{
+    Play game;
+    game.openLevel(11);
+    game.wait(1);
+    game.press(game.where("magnifying-glass.png"));
+    game.slide({300, 300});
+    game.cancel();
+    game.wait(1.5);
+    EXPECT_EQ(game.find("magnifying-glass.png").position(), Vec2(706.5, 240));
+    inspect(game);
+    EXPECT_TRUE(game.sees("Bath_pupup.png"));
 }
 
 TEST_F(BabbyBath, OnlyTheWishedToyIsTakenAndOnlyByTheWisher)

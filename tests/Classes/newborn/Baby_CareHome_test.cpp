@@ -146,6 +146,21 @@ TEST_F(BabyCareHome, ASecondFingerPicksNothingUp)
     game.wait(1);
     EXPECT_TRUE(game.sees("Baby_care_Thumb_5.png"));
     EXPECT_TRUE(audio().loopingEffects().empty());
+
+    // Two fingers on one arrow turn one page, however long the second stays.
+    for (const double between : {0.1, 0.45}) {
+        SCOPED_TRACE(between);
+        turnTo(game, kPacifiers);
+        game.forget();
+        game.press(kBarNext);
+        game.press(kBarNext, 1);
+        game.lift();
+        game.wait(between);
+        game.lift(1);
+        game.wait(0.6);
+        EXPECT_EQ(game.heard("tap.mp3"), 1);
+        EXPECT_TRUE(game.sees("Baby_care_Thumb_4.png"));
+    }
 }
 
 // A cancelled touch is a tool let go away from both babies: it goes home, its sound stops, its hints go, nothing is
