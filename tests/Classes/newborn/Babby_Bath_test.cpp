@@ -435,7 +435,9 @@ TEST(BathQuickHands, AShowerCaughtOnItsWayHomeStaysInTheHand)
     EXPECT_EQ(game.find("Baby_Shower.png").opacity(), 255);
 }
 
-// Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn.
+// Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn, and clearly beside it.
+
+enum Side { kLeft, kRight, kBelow, kAbove };  // As `besideOf` gives them.
 
 Skeleton& twin(const Play& game, const Bather& bather)
 {
@@ -448,33 +450,62 @@ Ink bodyPart(Play& game, const Bather& bather, const char* boys, const char* gir
     return game.ink(twin(game, bather), bather.index == kBoy.index ? boys : girls);
 }
 
+/// By a finger that rubs round it.
+bool reachable(Vec2 finger)
+{
+    constexpr float kMargin = 4;
+    return Rect{kMargin, kMargin, windowSize().x - 2 * kMargin, windowSize().y - 2 * kMargin}.contains(finger);
+}
+
+/// The way in that starts at the thumbnail, where the finger took the tool: `bringIn` comes from there in one move.
+Vec2 fromThumb(Vec2 thumb, Vec2 aim, Vec2 grip)
+{
+    return (thumb - (aim - grip)) / kRunUp;
+}
+
 void openBath(Play& game)
 {
     game.openLevel(11);
     game.wait(1);
 }
 
+// The lens looks at a hand from 40 units around it; beside the hands nearest the middle lies the other twin's hand.
+// Only one game runs at a time, and a look leaves its mark, so each look at a hand has a game of its own.
 TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
 {
+    const auto looks = [](Play& game) { return game.find("magnifying-glass.png").opacity() == 254; };
     for (const Bather* bather : {&kBoy, &kGirl})
         for (const char* hand : {"Hand_Left", "Hand_Right"}) {
-            const std::vector<Vec2> aims = [&] {
-                Play game;
-                openBath(game);
-                return aimsWithin(game.ink(twin(game, *bather), hand));
-            }();
-            for (const Vec2 aim : aims) {
+            std::optional<Play> game(std::in_place);
+            openBath(*game);
+            const Ink drawn = game->ink(twin(*game, *bather), hand);
+            game->press(game->where("magnifying-glass.png"));
+            game->slide({384, 400});
+            const Vec2 lens = Grip{{0, 1}, 130}.from(game->ink(game->find("magnifying-glass.png")), {384, 400});
+            game->lift();
+
+            const float middle = drawn.box.centre().x;
+            const bool nearMiddle = std::abs(middle - 384) < 150;
+            for (const Side side : {kLeft, kRight, kBelow, kAbove}) {
+                const Vec2 beside = besideOf(drawn)[side];
+                if ((nearMiddle && side == (middle > 384 ? kLeft : kRight)) || !reachable(beside - lens))
+                    continue;
+                SCOPED_TRACE(testing::Message() << hand << " beside at " << beside.x << ", " << beside.y);
+                game->wait(1);
+                game->press(game->where("magnifying-glass.png"));
+                EXPECT_FALSE(bringIn(*game, beside, lens, [&] { return looks(*game); }));
+                game->lift();
+            }
+            for (const Vec2 aim : aimsWithin(drawn)) {
                 SCOPED_TRACE(testing::Message() << hand << " at " << aim.x << ", " << aim.y);
-                Play game;
-                openBath(game);
-                game.press(game.where("magnifying-glass.png"));
-                game.slide({384, 400});
-                const Vec2 lens = Grip{{0, 1}, 130}.from(game.ink(game.find("magnifying-glass.png")), {384, 400});
-                EXPECT_TRUE(
-                    slideIn(game, aim, lens, [&] { return game.find("magnifying-glass.png").opacity() == 254; }));
-                game.lift();
-                game.wait(2.3);
-                for (const Node* dust : game.seen("Hand_Dust.plist"))
+                game.reset();
+                game.emplace();
+                openBath(*game);
+                game->press(game->where("magnifying-glass.png"));
+                EXPECT_TRUE(bringIn(*game, aim, lens, [&] { return looks(*game); }));
+                game->lift();
+                game->wait(2.3);
+                for (const Node* dust : game->seen("Hand_Dust.plist"))
                     EXPECT_FALSE(onSameSide(dust->position(), aim)) << "the baby who was looked at has clean hands";
             }
         }
@@ -490,7 +521,14 @@ TEST(BathAims, AGermIsTappedWhereItIsDrawn)
             inspect(game);
             for (int k = 1; k <= 3; ++k) {
                 Skeleton& germ = game.character(numbered("Germs_%d.json", k));
-                const Vec2 aim = aimsWithin(game.ink(germ)).at(popup % 5);
+                if (germ.animation() == "Tap")
+                    continue;  // The germs sit close: a tap beside one may have found another.
+                const Ink drawn = game.ink(germ);
+                const Vec2 beside = besideOf(drawn)[popup % 4];
+                game.tap(beside);
+                EXPECT_NE(germ.animation(), "Tap")
+                    << "germ " << k << " tapped beside at " << beside.x << ", " << beside.y;
+                const Vec2 aim = aimsWithin(drawn).at(popup % 5);
                 SCOPED_TRACE(testing::Message() << "germ " << k << " at " << aim.x << ", " << aim.y);
                 game.tap(aim);
                 EXPECT_EQ(germ.animation(), "Tap");
@@ -511,68 +549,98 @@ protected:
     const Bather& bather() const { return *GetParam(); }
     bool hintStopped() const { return !game.all(kHint).at(bather().index)->isBusy(); }
 
-    /// Takes the tool for every aim, measures its end from its ink once, and brings it in from `side`.
-    void expectEachTaken(const Ink& drawn, Vec2 thumb, const char* inHand, Grip grip,
-                         const std::function<bool()>& taken, Vec2 side = {0, -1})
+    /// Takes the tool from `thumb` and measures its end from its ink, once.
+    Vec2 end(Vec2 thumb, const char* inHand, Grip grip)
     {
-        ASSERT_TRUE(drawn.box.hasArea());
-        std::optional<Vec2> end;
-        for (const Vec2 aim : aimsWithin(drawn)) {
+        if (!measured) {
             game.wait(1);
             game.press(thumb);
-            if (!end) {
-                game.slide({384, 500});
-                end = grip.from(game.ink(game.find(inHand)), {384, 500});
-            }
-            SCOPED_TRACE(testing::Message() << inHand << " at " << aim.x << ", " << aim.y << " with the end at "
-                                            << end->x << ", " << end->y);
-            game.forget();
-            EXPECT_TRUE(slideIn(game, aim, *end, taken, side));
+            game.slide({384, 500});
+            measured = grip.from(game.ink(game.find(inHand)), {384, 500});
             game.lift();
         }
+        return *measured;
     }
 
+    /// Brings the tool's end onto `gap` past the drawing on each of the sides, where it is refused, and onto each aim,
+    /// where it is taken. It comes in one move from where it was taken up, which lies clear of every target.
+    void expectTakenOnlyOn(const Ink& drawn, float gap, std::initializer_list<Side> sides, Vec2 thumb,
+                           const char* inHand, Grip grip, const std::function<bool()>& taken)
+    {
+        const Vec2 reach = end(thumb, inHand, grip);
+        const auto bringItIn = [&](Vec2 aim) {
+            game.wait(1);
+            game.press(thumb);
+            game.forget();
+            const bool isTaken = bringIn(game, aim, reach, taken, fromThumb(thumb, aim, reach));
+            game.lift();
+            return isTaken;
+        };
+        const std::array<Vec2, 4> beside = besideOf(drawn, gap);
+        ASSERT_NE(sides.size(), 0u);
+        for (const Side each : sides)
+            if (reachable(beside[each] - reach)) {
+                EXPECT_FALSE(bringItIn(beside[each]))
+                    << inHand << " beside at " << beside[each].x << ", " << beside[each].y;
+            }
+        const std::vector<Vec2> aims = aimsWithin(drawn);
+        ASSERT_FALSE(aims.empty());
+        for (const Vec2 aim : aims)
+            EXPECT_TRUE(bringItIn(aim)) << inHand << " at " << aim.x << ", " << aim.y << " with the end at " << reach.x
+                                        << ", " << reach.y;
+    }
+
+    std::optional<Vec2> measured;
     Play game;
 };
 
 INSTANTIATE_TEST_SUITE_P(, BathToolAims, testing::Values(&kBoy, &kGirl),
                          [](const auto& test) { return test.param == &kBoy ? "Boy" : "Girl"; });
 
+// The foam's bubbles are round spots 84 by 76 placed up to the hair's edge: they take the nozzle up to 25 past it.
 TEST_P(BathToolAims, ShampooFoamsWhereItsNozzleMeetsTheHair)
 {
-    expectEachTaken(bodyPart(game, bather(), "Hair_Boy", "Hair_Girl"), kShampoo, "shampoo_bottle.png",
-                    {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
+    expectTakenOnlyOn(bodyPart(game, bather(), "Hair_Boy", "Hair_Girl"), 40, {kLeft, kRight, kBelow, kAbove}, kShampoo,
+                      "shampoo_bottle.png", {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
 }
 
-TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheFace)
+// The soap's bubbles cover the baby from the chin to the toes, and reach 25 past its outline at the hands.
+TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheBaby)
 {
-    expectEachTaken(bodyPart(game, bather(), "Face", "Face_Girl"), kSoap, "SoapUse.png", {},
-                    [&] { return hintStopped(); });
+    expectTakenOnlyOn(game.ink(twin(game, bather())), 35, {kLeft, kRight, kBelow, kAbove}, kSoap, "SoapUse.png", {},
+                      [&] { return hintStopped(); });
 }
 
-TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheHead)
+// The towel works over a body 400 high, which reaches up past the top of the head.
+TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheBaby)
 {
-    expectEachTaken(game.ink(twin(game, bather()), "Head"), kTowel, "Baby_towel_use.png", {},
-                    [&] { return game.heard("towel.mp3") > 0; });
+    expectTakenOnlyOn(game.ink(twin(game, bather())), 25, {kLeft, kRight, kBelow}, kTowel, "Baby_towel_use.png", {},
+                      [&] { return game.heard("towel.mp3") > 0; });
 }
 
 // The shower hangs from above: the finger moves it along the top of the window, and the water falls straight down.
 TEST_P(BathToolAims, TheShowerRinsesTheBabyUnderIt)
 {
     const Ink head = game.ink(twin(game, bather()), "Head");
-    ASSERT_TRUE(head.box.hasArea());
-    for (const Vec2 aim : aimsWithin(head)) {
-        SCOPED_TRACE(testing::Message() << "over " << aim.x);
+    const auto rinses = [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; };
+    const auto showerOver = [&](float x) {
         game.wait(1);
         game.press(kShower);
-        const float fromMiddle = aim.x > kShower.x ? -1 : 1;
-        EXPECT_TRUE(slideIn(game, {aim.x, kShower.y}, {},
-                            [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; },
-                            {fromMiddle, 0}));
+        const bool taken = bringIn(game, {x, kShower.y}, {}, rinses, fromThumb(kShower, {x, kShower.y}, {}));
         game.lift();
+        return taken;
+    };
+    for (const Side side : {kLeft, kRight}) {
+        const float beside = besideOf(head)[side].x;
+        EXPECT_FALSE(showerOver(beside)) << "beside, over " << beside;
     }
+    const std::vector<Vec2> aims = aimsWithin(head);
+    ASSERT_FALSE(aims.empty());
+    for (const Vec2 aim : aims)
+        EXPECT_TRUE(showerOver(aim.x)) << "over " << aim.x;
 }
 
+// A drop counts where it is let go.
 TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
 {
     for (size_t round = 0; round < 5; ++round) {
@@ -582,14 +650,23 @@ TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
         openToyPage(game);
         for (int wish = 1; wish <= 8 && wishedToy(game) != 0; ++wish) {
             const size_t floating = floatingToys(game).size();
+            const auto dropAt = [&](Vec2 point) {
+                game.press(placeOfToy(wishedToy(game)));
+                game.slide(point);
+                game.lift();
+                game.wait(1);
+                return floatingToys(game).size() > floating;
+            };
             game.press(placeOfToy(wishedToy(game)));
             game.wait(0.5);
-            const Vec2 aim = aimsWithin(game.ink(game.find("Ring_Hint.plist"))).at(round);
-            SCOPED_TRACE(testing::Message() << "wish " << wish << " at " << aim.x << ", " << aim.y);
-            slideIn(game, aim, {}, [] { return false; });
+            const Ink ring = game.ink(game.find("Ring_Hint.plist"));
             game.lift();
-            EXPECT_EQ(floatingToys(game).size(), floating + 1);
-            game.wait(1);
+            const Vec2 beside = besideOf(ring)[(round + wish) % 4];
+            if (reachable(beside)) {
+                EXPECT_FALSE(dropAt(beside)) << "wish " << wish << " beside at " << beside.x << ", " << beside.y;
+            }
+            const Vec2 aim = aimsWithin(ring).at(round);
+            EXPECT_TRUE(dropAt(aim)) << "wish " << wish << " at " << aim.x << ", " << aim.y;
         }
         EXPECT_TRUE(game.isLevelComplete());
     }
