@@ -180,6 +180,7 @@ void Baby_CareHome::addHints(Baby& baby)
 
 bool Baby_CareHome::onTouchBegan(const Touch&)
 {
+    pressedToyPage = currentCategory == kToy ? shownPage(toyThumbs) : 0;
     if (!isHolding())
         pressCategories();
     if (isToyUnderFinger() && !toyDisplay->isBusy())
@@ -330,6 +331,14 @@ int Baby_CareHome::itemUnderFinger(const Items& items) const
     for (int k = 1; k <= kItemCount; ++k)
         if (items[k]->scale() == 1 && items[k]->isUnder(touchPoint))
             return k;
+    return 0;
+}
+
+int Baby_CareHome::shownPage(const Items& items) const
+{
+    for (int page : {1, 2})
+        if (items[(page - 1) * kItemsPerPage + 1]->scale() == 1)
+            return page;
     return 0;
 }
 

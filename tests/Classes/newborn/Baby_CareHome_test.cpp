@@ -559,6 +559,41 @@ TEST_F(BabyCareHome, APacifierPutBackAtOnceIsSucked)
     EXPECT_EQ(boy(game).animation(), "Eat_Idle");
 }
 
+// A toy chosen while the last one still rattles is shown at rest, and the rattle is not heard again.
+TEST_F(BabyCareHome, ANewToyDoesNotGoOnWithTheOldOnesRattle)
+{
+    open(game, kToys);
+    game.tap(kItemsNext);
+    game.wait(0.5);
+    game.tap(game.where("Baby_car_Toy_thumb9.png"));
+    game.wait(1.5);
+    game.forget();
+    game.tap(game.where("Baby_car_Toy_9.png"));
+    game.wait(0.3);
+    game.tap(game.where("Baby_car_Toy_thumb10.png"));
+    game.wait(2);
+    EXPECT_EQ(game.heard("Rattles.mp3"), 1);
+    EXPECT_EQ(game.find("Baby_car_Toy_10.png").rotation(), 0);
+}
+
+// The toy chosen is the one the finger pressed, even if a second finger turns the page before it lifts.
+TEST_F(BabyCareHome, TheToyPressedIsTheToyChosen)
+{
+    open(game, kToys);
+    const Vec2 first = game.where("Baby_car_Toy_thumb1.png");
+    game.press(first);
+    game.tap(kItemsNext, 1);
+    game.wait(0.5);
+    ASSERT_TRUE(game.sees("Baby_car_Toy_thumb6.png"));
+    game.lift();
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees("Baby_car_Toy_6.png"));
+
+    game.press(game.where("Baby_car_Toy_thumb7.png"));
+    game.lift();
+    EXPECT_TRUE(game.sees("Baby_car_Toy_7.png")) << "a plain tap still chooses";
+}
+
 TEST_F(BabyCareHome, TheToyIsPlayedWithWhereItIsDrawn)
 {
     open(game, kToys);
