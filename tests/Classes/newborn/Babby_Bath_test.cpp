@@ -69,6 +69,7 @@ TEST(BabbyBathLevel, CanBeFinishedAfterSmallHandsAtThePanel)
     };
     expectNoDeadEnds(open, [](Play& game) {
         EXPECT_LE(game.seen("Toy_Play_popup.png").size(), 1u) << "one wish at a time";
+        EXPECT_EQ(game.isLevelComplete(), floatingToys(game).size() == 8) << "finished by eight toys, and only by them";
         playBabby_Bath(game);
     });
 }
