@@ -458,6 +458,16 @@ bool reachable(Vec2 finger)
     return Rect{kMargin, kMargin, windowSize().x - 2 * kMargin, windowSize().y - 2 * kMargin}.contains(finger);
 }
 
+/// `gap` past the drawing on those sides.
+std::vector<Vec2> besides(const Ink& drawn, float gap, std::initializer_list<Side> sides)
+{
+    const std::array<Vec2, 4> all = besideOf(drawn, gap);
+    std::vector<Vec2> points;
+    for (const Side side : sides)
+        points.push_back(all[side]);
+    return points;
+}
+
 /// The way in that starts at the thumbnail, where the finger took the tool: `bringIn` comes from there in one move.
 Vec2 fromThumb(Vec2 thumb, Vec2 aim, Vec2 grip)
 {
@@ -470,7 +480,8 @@ void openBath(Play& game)
     game.wait(1);
 }
 
-// The lens looks at a hand from 40 units around it; beside the hands nearest the middle lies the other twin's hand.
+// The lens looks at a hand from 40 units around it, and is refused 20 past the drawn hand; beside the hands nearest the
+// middle lies the other twin's hand.
 // Only one game runs at a time, and a look leaves its mark, so each look at a hand has a game of its own.
 TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
 {
@@ -488,7 +499,7 @@ TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
             const float middle = drawn.box.centre().x;
             const bool nearMiddle = std::abs(middle - 384) < 150;
             for (const Side side : {kLeft, kRight, kBelow, kAbove}) {
-                const Vec2 beside = besideOf(drawn)[side];
+                const Vec2 beside = besideOf(drawn, 20)[side];
                 if ((nearMiddle && side == (middle > 384 ? kLeft : kRight)) || !reachable(beside - lens))
                     continue;
                 SCOPED_TRACE(testing::Message() << hand << " beside at " << beside.x << ", " << beside.y);
@@ -563,10 +574,10 @@ protected:
         return *measured;
     }
 
-    /// Brings the tool's end onto `gap` past the drawing on each of the sides, where it is refused, and onto each aim,
-    /// where it is taken. It comes in one move from where it was taken up, which lies clear of every target.
-    void expectTakenOnlyOn(const Ink& drawn, float gap, std::initializer_list<Side> sides, Vec2 thumb,
-                           const char* inHand, Grip grip, const std::function<bool()>& taken)
+    /// Brings the tool's end onto each of the refused points, and onto each aim on the drawing, where it is taken. It
+    /// comes in one move from where it was taken up, which lies clear of every target.
+    void expectTakenOnlyOn(const Ink& drawn, const std::vector<Vec2>& refused, Vec2 thumb, const char* inHand,
+                           Grip grip, const std::function<bool()>& taken)
     {
         const Vec2 reach = end(thumb, inHand, grip);
         const auto bringItIn = [&](Vec2 aim) {
@@ -577,12 +588,10 @@ protected:
             game.lift();
             return isTaken;
         };
-        const std::array<Vec2, 4> beside = besideOf(drawn, gap);
-        ASSERT_NE(sides.size(), 0u);
-        for (const Side each : sides)
-            if (reachable(beside[each] - reach)) {
-                EXPECT_FALSE(bringItIn(beside[each]))
-                    << inHand << " beside at " << beside[each].x << ", " << beside[each].y;
+        ASSERT_FALSE(refused.empty());
+        for (const Vec2 beside : refused)
+            if (reachable(beside - reach)) {
+                EXPECT_FALSE(bringItIn(beside)) << inHand << " beside at " << beside.x << ", " << beside.y;
             }
         const std::vector<Vec2> aims = aimsWithin(drawn);
         ASSERT_FALSE(aims.empty());
@@ -601,21 +610,26 @@ INSTANTIATE_TEST_SUITE_P(, BathToolAims, testing::Values(&kBoy, &kGirl),
 // The foam's bubbles are round spots 84 by 76 placed up to the hair's edge: they take the nozzle up to 25 past it.
 TEST_P(BathToolAims, ShampooFoamsWhereItsNozzleMeetsTheHair)
 {
-    expectTakenOnlyOn(bodyPart(game, bather(), "Hair_Boy", "Hair_Girl"), 40, {kLeft, kRight, kBelow, kAbove}, kShampoo,
-                      "shampoo_bottle.png", {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
+    const Ink hair = bodyPart(game, bather(), "Hair_Boy", "Hair_Girl");
+    expectTakenOnlyOn(hair, besides(hair, 40, {kLeft, kRight, kBelow, kAbove}), kShampoo, "shampoo_bottle.png",
+                      {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
 }
 
-// The soap's bubbles cover the baby from the chin to the toes, and reach 25 past its outline at the hands.
+// The soap's bubbles cover the skin from the chest to the brow, and reach 25 past the outline at the hands.
 TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheBaby)
 {
-    expectTakenOnlyOn(game.ink(twin(game, bather())), 35, {kLeft, kRight, kBelow, kAbove}, kSoap, "SoapUse.png", {},
-                      [&] { return hintStopped(); });
+    const Ink baby = game.ink(twin(game, bather()));
+    std::vector<Vec2> refused = besides(baby, 35, {kLeft, kRight});
+    std::ranges::copy(besides(baby, 20, {kBelow}), std::back_inserter(refused));
+    std::ranges::copy(besides(game.ink(twin(game, bather()), "Head"), 25, {kAbove}), std::back_inserter(refused));
+    expectTakenOnlyOn(baby, refused, kSoap, "SoapUse.png", {}, [&] { return hintStopped(); });
 }
 
 // The towel works over a body 400 high, which reaches up past the top of the head.
 TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheBaby)
 {
-    expectTakenOnlyOn(game.ink(twin(game, bather())), 25, {kLeft, kRight, kBelow}, kTowel, "Baby_towel_use.png", {},
+    const Ink baby = game.ink(twin(game, bather()));
+    expectTakenOnlyOn(baby, besides(baby, 25, {kLeft, kRight, kBelow}), kTowel, "Baby_towel_use.png", {},
                       [&] { return game.heard("towel.mp3") > 0; });
 }
 
