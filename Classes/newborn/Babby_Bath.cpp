@@ -71,7 +71,7 @@ void Babby_Bath::addPanel()
     prevArrow = panelLayer->add(sprite("Panel_previous.png"), {.at = {36.07, 179.05}, .z = 1, .opacity = kDisabled});
 }
 
-// A touch that finds something held picks up nothing, but is accepted: its lift lets go of what a cancelled one left.
+// A second finger picks up nothing while something is held.
 bool Babby_Bath::onTouchBegan(const Touch&)
 {
     const bool isHandFree = mode == kNoTool && heldToy == 0;

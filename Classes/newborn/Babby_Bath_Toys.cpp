@@ -103,7 +103,7 @@ void Babby_Bath::pickUpToy()
         return;
 
     playTap();
-    if (toyThumbs[heldToy]->opacity() == kWished)
+    if (toyThumbs[heldToy]->opacity() == kWished && wisher != kNobody)
         showFreeRings(wisher == kGirlWishes ? girl : boy);
     toyThumbs[heldToy]->setVisible(false);
     Sprite& copy = *toyDragCopies[heldToy];
@@ -149,6 +149,10 @@ void Babby_Bath::offerToy()
 void Babby_Bath::giveToy(Baby& baby, Particles& ring)
 {
     ring.setTag(kTaken);
+    // The wish is granted: the same toy taken again before the next wish is only a toy.
+    for (Sprite* thumb : toyThumbs)
+        thumb->setOpacity(kPlain);
+    wisher = kNobody;
     add(sprite(numbered("Bath_Toy_%d.png", heldToy)), {.at = ring.position(), .scale = 0.9})->run(wobble());
     for (Baby* each : twins()) {
         each->bubble->stopActions();

@@ -14,6 +14,9 @@ constexpr float kPanelOpen = 230, kPanelClosed = -200, kItemRow = 220;
 constexpr int kInHand = 30;
 constexpr double kItemsGrow = 0.15;
 
+// The rubbing reaches up over the face to the lotion on the forehead, with the palm on it, and no higher.
+constexpr float kRubHeight = 326.5;
+
 // Opacities of the page arrows.
 constexpr uint8_t kEnabled = 255, kToolArrowOff = 190, kBarArrowOff = 90, kBarArrowUnused = 150;
 
@@ -36,7 +39,7 @@ const Baby_CareHome::Traits Baby_CareHome::kBoy{
     .bottle = {558, 605},
     .lotionBurst = {150, 0},
     .diaperArea = {490.5, 489, 150, 30},
-    .rubArea = {436.5, 353.5, 460, 275},
+    .rubArea = {436.5, 353.5, 460, kRubHeight},
     .drops = {{{{523.5, 552},
                 {559.5, 714.5},
                 {594, 549.5},
@@ -67,7 +70,7 @@ const Baby_CareHome::Traits Baby_CareHome::kGirl{
     .bottle = {203, 575},
     .lotionBurst = {-150, 0},
     .diaperArea = {126, 489, 150, 30},
-    .rubArea = {70, 353.5, 460, 275},
+    .rubArea = {70, 353.5, 460, kRubHeight},
     .drops = {{{{164.5, 551},
                 {198, 714.5},
                 {236.5, 547},
@@ -177,9 +180,10 @@ void Baby_CareHome::addHints(Baby& baby)
 
 bool Baby_CareHome::onTouchBegan(const Touch&)
 {
+    pressedToyPage = currentCategory == kToy ? shownPage(toyThumbs) : 0;
     if (!isHolding())
         pressCategories();
-    if (toyDisplay->isUnder(touchPoint) && toyDisplay->isVisible() && !toyDisplay->isBusy())
+    if (isToyUnderFinger() && !toyDisplay->isBusy())
         playWithToy();
     else
         pullPacifier();
@@ -327,6 +331,14 @@ int Baby_CareHome::itemUnderFinger(const Items& items) const
     for (int k = 1; k <= kItemCount; ++k)
         if (items[k]->scale() == 1 && items[k]->isUnder(touchPoint))
             return k;
+    return 0;
+}
+
+int Baby_CareHome::shownPage(const Items& items) const
+{
+    for (int page : {1, 2})
+        if (items[(page - 1) * kItemsPerPage + 1]->scale() == 1)
+            return page;
     return 0;
 }
 

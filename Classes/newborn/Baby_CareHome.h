@@ -82,6 +82,9 @@ private:
     void flipToolPanel(bool forward);
     Items& itemsOf(int category);
     int itemUnderFinger(const Items& items) const;
+    static int pageOf(int item) { return item > kItemsPerPage ? 2 : 1; }
+    /// The page of items that shows, or 0 while none does.
+    int shownPage(const Items& items) const;
 
     // Whatever is in the hand.
     bool isHolding() const { return currentCategory >= kLotion || chosenItem != 0; }
@@ -115,6 +118,7 @@ private:
     void dragDiaper();
     void putOnDiaper(Baby& baby);
     void chooseToy();
+    bool isToyUnderFinger() const;
     void playWithToy();
     void laugh(Baby& baby, double seconds);
     void pickPowder();
@@ -167,6 +171,7 @@ private:
     int currentCategory = kNone;
     int chosenItem = 0;  ///< The pacifier or diaper under the finger, or 0.
     int toyChoice = 0;
+    int pressedToyPage = 0;  ///< The page of toys that showed when the finger came down.
     LoopingSound loopSoundId;
 
     Numbered<bool, kGirlMilk> taskFlags;

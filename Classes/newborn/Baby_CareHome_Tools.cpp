@@ -125,19 +125,30 @@ void Baby_CareHome::putOnDiaper(Baby& baby)
 
 // Toys.
 
+// Only on the page that the finger pressed: another finger may have turned it since.
 void Baby_CareHome::chooseToy()
 {
     const int item = itemUnderFinger(toyThumbs);
-    if (!item)
+    if (!item || pageOf(item) != pressedToyPage)
         return;
     finish(kToyChosen);
     laugh(randomBaby(), 1.34);
     audio().play("button_pressed.mp3");
     toyChoice = item;
+    // The last toy's squeeze or rattle, and its sound, end with it.
+    toyDisplay->stopActions();
+    toyDisplay->setRotation(0);
+    toyDisplay->setScale(1);
     toyDisplay->setVisible(true);
     toyDisplay->setTag(toyChoice);
     toyDisplay->setPicture(numbered("Baby_car_Toy_%d.png", toyChoice));
     starBurst(toyDisplay->position(), 10);
+}
+
+// Where the toy is drawn, and not on the clear margin of its picture.
+bool Baby_CareHome::isToyUnderFinger() const
+{
+    return toyDisplay->isVisible() && toyDisplay->texture()->stored().area.contains(toyDisplay->toLocal(touchPoint));
 }
 
 void Baby_CareHome::playWithToy()

@@ -25,6 +25,11 @@ void PrintTo(const Bather* bather, std::ostream* out)
     *out << (bather == &kBoy ? "the boy" : "the girl");
 }
 
+bool onSameSide(Vec2 a, Vec2 b)
+{
+    return (a.x > 384) == (b.x > 384);
+}
+
 std::vector<Node*> floatingToys(const Play& game)
 {
     std::vector<Node*> toys;
@@ -68,6 +73,7 @@ TEST(BabbyBathLevel, CanBeFinishedAfterSmallHandsAtThePanel)
     };
     expectNoDeadEnds(open, [](Play& game) {
         EXPECT_LE(game.seen("Toy_Play_popup.png").size(), 1u) << "one wish at a time";
+        EXPECT_EQ(game.isLevelComplete(), floatingToys(game).size() == 8) << "finished by eight toys, and only by them";
         playBabby_Bath(game);
     });
 }
@@ -261,7 +267,6 @@ TEST_F(BabbyBath, NothingIsPickedUpWhileSomethingIsHeld)
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     for (int finger : {0, 1, 2})
         game.cancel(finger);
-    game.tap({384, 400});
     game.wait(1);
     EXPECT_TRUE(game.sees("shampoo_cap.png") && game.sees("Baby_towel_thumb.png"));
 
@@ -275,6 +280,81 @@ TEST_F(BabbyBath, NothingIsPickedUpWhileSomethingIsHeld)
     putDown();
     for (int toy = 1; toy <= 4; ++toy)
         EXPECT_TRUE(game.sees(numbered("Bath_Toy_Shadow_%d.png", toy))) << toy;
+
+    // Two fingers on one arrow turn one page.
+    game.forget();
+    game.press(kPrevArrow);
+    game.press(kPrevArrow, 1);
+    game.lift();
+    game.wait(0.1);
+    game.lift(1);
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    EXPECT_TRUE(game.sees("Soap_Thumb1.png"));
+}
+
+// A cancelled touch is a tool let go away from both babies: it goes home, its sound and the washing stop, its hints go,
+// and the next touch takes it again.
+TEST_F(BabbyBath, ACancelledTouchPutsBackWhatItHeld)
+{
+    struct Held {
+        const char* name;
+        Vec2 home;
+        bool washes;  ///< The baby enjoys it for as long as it is held.
+    };
+    for (const Held& held : {Held{"shampoo", kShampoo, false}, Held{"soap", kSoap, true}, Held{"towel", kTowel, true},
+                             Held{"shower", kShower, true}}) {
+        SCOPED_TRACE(held.name);
+        game.press(held.home);
+        game.slide({561, 760});
+        game.slide({540, 860});
+        if (held.washes) {
+            EXPECT_FALSE(skeleton(kBoy).animation().starts_with("Idle")) << "the boy is being washed";
+        }
+        game.cancel();
+        game.wait(2);
+        EXPECT_TRUE(skeleton(kBoy).animation().starts_with("Idle"));
+        EXPECT_TRUE(audio().loopingEffects().empty());
+        EXPECT_FALSE(game.sees(kHint) || game.sees("bath_shower.plist"));
+        EXPECT_TRUE(game.sees("Soap_Thumb1.png") && game.sees("shampoo_cap.png") && game.sees("Baby_towel_thumb.png"));
+        EXPECT_EQ(game.seen("shampoo_bottle.png").size() + game.seen("SoapUse.png").size() +
+                      game.seen("Baby_towel_use.png").size(),
+                  1u)
+            << "only the shampoo's thumbnail";
+        EXPECT_EQ(game.find("Baby_Shower.png").position(), Vec2(384, 1050));
+        game.forget();
+        game.press(held.home);
+        EXPECT_EQ(game.heard("tap.mp3"), 1) << "the next touch takes it again";
+        game.lift();
+        game.wait(2);
+    }
+
+    openToyPage(game);
+    const int wished = wishedToy(game);
+    game.press(placeOfToy(wished));
+    game.slide({384, 400});
+    EXPECT_TRUE(game.sees("Ring_Hint.plist"));
+    game.cancel();
+    game.wait(1.2);
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    EXPECT_TRUE(floatingToys(game).empty());
+    EXPECT_TRUE(game.sees(numbered("Bath_Toy_Shadow_%d.png", wished)));
+    grantWish(game);
+    EXPECT_EQ(floatingToys(game).size(), 1u) << "the wish still stands";
+}
+
+TEST(BathQuickHands, ACancelledMagnifierGoesHomeAndIsTakenAgain)
+{
+    Play game;
+    game.openLevel(11);
+    game.wait(1);
+    game.press(game.where("magnifying-glass.png"));
+    game.slide({300, 300});
+    game.cancel();
+    game.wait(1.5);
+    EXPECT_EQ(game.find("magnifying-glass.png").position(), Vec2(706.5, 240));
+    inspect(game);
+    EXPECT_TRUE(game.sees("Bath_pupup.png"));
 }
 
 TEST_F(BabbyBath, OnlyTheWishedToyIsTakenAndOnlyByTheWisher)
@@ -299,6 +379,27 @@ TEST_F(BabbyBath, OnlyTheWishedToyIsTakenAndOnlyByTheWisher)
     EXPECT_FALSE(skeleton(wisher).animation().starts_with("Idle"));
     game.wait(2.1);
     EXPECT_TRUE(skeleton(wisher).animation().starts_with("Idle"));
+}
+
+// A wish is granted once: the toy just given, taken again before the next wish comes, is only a toy.
+TEST_F(BabbyBath, AWishIsGrantedOnlyOnce)
+{
+    openToyPage(game);
+    const int wished = wishedToy(game);
+    grantWish(game);
+    ASSERT_EQ(floatingToys(game).size(), 1u);
+    const Vec2 given = floatingToys(game).front()->position();
+    game.press(placeOfToy(wished));
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    for (const Node* ring : game.all("Ring_Hint.plist"))
+        if (onSameSide(ring->position(), given) && ring->position() != given) {
+            game.slide(ring->position());
+            break;
+        }
+    game.lift();
+    EXPECT_EQ(floatingToys(game).size(), 1u);
+    game.wait(1);
+    EXPECT_NE(wishedToy(game), 0) << "the next wish comes all the same";
 }
 
 TEST_F(BabbyBath, AToyTakenAgainOnItsWayHomeStaysInTheHand)
@@ -339,7 +440,9 @@ TEST(BathQuickHands, AShowerCaughtOnItsWayHomeStaysInTheHand)
     EXPECT_EQ(game.find("Baby_Shower.png").opacity(), 255);
 }
 
-// Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn.
+// Aiming as a child does: the drawn end of what is held onto the middle third of what is drawn, and clearly beside it.
+
+enum Side { kLeft, kRight, kBelow, kAbove };  // As `besideOf` gives them.
 
 Skeleton& twin(const Play& game, const Bather& bather)
 {
@@ -352,9 +455,27 @@ Ink bodyPart(Play& game, const Bather& bather, const char* boys, const char* gir
     return game.ink(twin(game, bather), bather.index == kBoy.index ? boys : girls);
 }
 
-bool onSameSide(Vec2 a, Vec2 b)
+/// By a finger that rubs round it.
+bool reachable(Vec2 finger)
 {
-    return (a.x > 384) == (b.x > 384);
+    constexpr float kMargin = 4;
+    return Rect{kMargin, kMargin, windowSize().x - 2 * kMargin, windowSize().y - 2 * kMargin}.contains(finger);
+}
+
+/// `gap` past the drawing on those sides.
+std::vector<Vec2> besides(const Ink& drawn, float gap, std::initializer_list<Side> sides)
+{
+    const std::array<Vec2, 4> all = besideOf(drawn, gap);
+    std::vector<Vec2> points;
+    for (const Side side : sides)
+        points.push_back(all[side]);
+    return points;
+}
+
+/// The way in that starts at the thumbnail, where the finger took the tool: `bringIn` comes from there in one move.
+Vec2 fromThumb(Vec2 thumb, Vec2 aim, Vec2 grip)
+{
+    return (thumb - (aim - grip)) / kRunUp;
 }
 
 void openBath(Play& game)
@@ -363,27 +484,44 @@ void openBath(Play& game)
     game.wait(1);
 }
 
+// The lens looks at a hand from 40 units around it, and is refused 20 past the drawn hand; beside the hands nearest the
+// middle lies the other twin's hand.
+// Only one game runs at a time, and a look leaves its mark, so each look at a hand has a game of its own.
 TEST(BathAims, TheMagnifierLooksThroughItsLensAtEitherHand)
 {
+    const auto looks = [](Play& game) { return game.find("magnifying-glass.png").opacity() == 254; };
     for (const Bather* bather : {&kBoy, &kGirl})
         for (const char* hand : {"Hand_Left", "Hand_Right"}) {
-            const std::vector<Vec2> aims = [&] {
-                Play game;
-                openBath(game);
-                return aimsWithin(game.ink(twin(game, *bather), hand));
-            }();
-            for (const Vec2 aim : aims) {
+            std::optional<Play> game(std::in_place);
+            openBath(*game);
+            const Ink drawn = game->ink(twin(*game, *bather), hand);
+            game->press(game->where("magnifying-glass.png"));
+            game->slide({384, 400});
+            const Vec2 lens = Grip{{0, 1}, 130}.from(game->ink(game->find("magnifying-glass.png")), {384, 400});
+            game->lift();
+
+            const float middle = drawn.box.centre().x;
+            const bool nearMiddle = std::abs(middle - 384) < 150;
+            for (const Side side : {kLeft, kRight, kBelow, kAbove}) {
+                const Vec2 beside = besideOf(drawn, 20)[side];
+                if ((nearMiddle && side == (middle > 384 ? kLeft : kRight)) || !reachable(beside - lens))
+                    continue;
+                SCOPED_TRACE(testing::Message() << hand << " beside at " << beside.x << ", " << beside.y);
+                game->wait(1);
+                game->press(game->where("magnifying-glass.png"));
+                EXPECT_FALSE(bringIn(*game, beside, lens, [&] { return looks(*game); }));
+                game->lift();
+            }
+            for (const Vec2 aim : aimsWithin(drawn)) {
                 SCOPED_TRACE(testing::Message() << hand << " at " << aim.x << ", " << aim.y);
-                Play game;
-                openBath(game);
-                game.press(game.where("magnifying-glass.png"));
-                game.slide({384, 400});
-                const Vec2 lens = Grip{{0, 1}, 130}.from(game.ink(game.find("magnifying-glass.png")), {384, 400});
-                EXPECT_TRUE(
-                    slideIn(game, aim, lens, [&] { return game.find("magnifying-glass.png").opacity() == 254; }));
-                game.lift();
-                game.wait(2.3);
-                for (const Node* dust : game.seen("Hand_Dust.plist"))
+                game.reset();
+                game.emplace();
+                openBath(*game);
+                game->press(game->where("magnifying-glass.png"));
+                EXPECT_TRUE(bringIn(*game, aim, lens, [&] { return looks(*game); }));
+                game->lift();
+                game->wait(2.3);
+                for (const Node* dust : game->seen("Hand_Dust.plist"))
                     EXPECT_FALSE(onSameSide(dust->position(), aim)) << "the baby who was looked at has clean hands";
             }
         }
@@ -399,7 +537,14 @@ TEST(BathAims, AGermIsTappedWhereItIsDrawn)
             inspect(game);
             for (int k = 1; k <= 3; ++k) {
                 Skeleton& germ = game.character(numbered("Germs_%d.json", k));
-                const Vec2 aim = aimsWithin(game.ink(germ)).at(popup % 5);
+                if (germ.animation() == "Tap")
+                    continue;  // The germs sit close: a tap beside one may have found another.
+                const Ink drawn = game.ink(germ);
+                const Vec2 beside = besideOf(drawn)[popup % 4];
+                game.tap(beside);
+                EXPECT_NE(germ.animation(), "Tap")
+                    << "germ " << k << " tapped beside at " << beside.x << ", " << beside.y;
+                const Vec2 aim = aimsWithin(drawn).at(popup % 5);
                 SCOPED_TRACE(testing::Message() << "germ " << k << " at " << aim.x << ", " << aim.y);
                 game.tap(aim);
                 EXPECT_EQ(germ.animation(), "Tap");
@@ -420,68 +565,101 @@ protected:
     const Bather& bather() const { return *GetParam(); }
     bool hintStopped() const { return !game.all(kHint).at(bather().index)->isBusy(); }
 
-    /// Takes the tool for every aim, measures its end from its ink once, and brings it in from `side`.
-    void expectEachTaken(const Ink& drawn, Vec2 thumb, const char* inHand, Grip grip,
-                         const std::function<bool()>& taken, Vec2 side = {0, -1})
+    /// Takes the tool from `thumb` and measures its end from its ink, once.
+    Vec2 end(Vec2 thumb, const char* inHand, Grip grip)
     {
-        ASSERT_TRUE(drawn.box.hasArea());
-        std::optional<Vec2> end;
-        for (const Vec2 aim : aimsWithin(drawn)) {
+        if (!measured) {
             game.wait(1);
             game.press(thumb);
-            if (!end) {
-                game.slide({384, 500});
-                end = grip.from(game.ink(game.find(inHand)), {384, 500});
-            }
-            SCOPED_TRACE(testing::Message() << inHand << " at " << aim.x << ", " << aim.y << " with the end at "
-                                            << end->x << ", " << end->y);
-            game.forget();
-            EXPECT_TRUE(slideIn(game, aim, *end, taken, side));
+            game.slide({384, 500});
+            measured = grip.from(game.ink(game.find(inHand)), {384, 500});
             game.lift();
         }
+        return *measured;
     }
 
+    /// Brings the tool's end onto each of the refused points, and onto each aim on the drawing, where it is taken. It
+    /// comes in one move from where it was taken up, which lies clear of every target.
+    void expectTakenOnlyOn(const Ink& drawn, const std::vector<Vec2>& refused, Vec2 thumb, const char* inHand,
+                           Grip grip, const std::function<bool()>& taken)
+    {
+        const Vec2 reach = end(thumb, inHand, grip);
+        const auto bringItIn = [&](Vec2 aim) {
+            game.wait(1);
+            game.press(thumb);
+            game.forget();
+            const bool isTaken = bringIn(game, aim, reach, taken, fromThumb(thumb, aim, reach));
+            game.lift();
+            return isTaken;
+        };
+        ASSERT_FALSE(refused.empty());
+        for (const Vec2 beside : refused)
+            if (reachable(beside - reach)) {
+                EXPECT_FALSE(bringItIn(beside)) << inHand << " beside at " << beside.x << ", " << beside.y;
+            }
+        const std::vector<Vec2> aims = aimsWithin(drawn);
+        ASSERT_FALSE(aims.empty());
+        for (const Vec2 aim : aims)
+            EXPECT_TRUE(bringItIn(aim)) << inHand << " at " << aim.x << ", " << aim.y << " with the end at " << reach.x
+                                        << ", " << reach.y;
+    }
+
+    std::optional<Vec2> measured;
     Play game;
 };
 
 INSTANTIATE_TEST_SUITE_P(, BathToolAims, testing::Values(&kBoy, &kGirl),
                          [](const auto& test) { return test.param == &kBoy ? "Boy" : "Girl"; });
 
+// The foam's bubbles are round spots 84 by 76 placed up to the hair's edge: they take the nozzle up to 25 past it.
 TEST_P(BathToolAims, ShampooFoamsWhereItsNozzleMeetsTheHair)
 {
-    expectEachTaken(bodyPart(game, bather(), "Hair_Boy", "Hair_Girl"), kShampoo, "shampoo_bottle.png",
-                    {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
+    const Ink hair = bodyPart(game, bather(), "Hair_Boy", "Hair_Girl");
+    expectTakenOnlyOn(hair, besides(hair, 40, {kLeft, kRight, kBelow, kAbove}), kShampoo, "shampoo_bottle.png",
+                      {{-0.87f, 0.5f}, 12}, [&] { return hintStopped(); });
 }
 
-TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheFace)
+// The soap's bubbles cover the skin from the chest to the brow, and reach 25 past the outline at the hands.
+TEST_P(BathToolAims, SoapFoamsWhereItMeetsTheBaby)
 {
-    expectEachTaken(bodyPart(game, bather(), "Face", "Face_Girl"), kSoap, "SoapUse.png", {},
-                    [&] { return hintStopped(); });
+    const Ink baby = game.ink(twin(game, bather()));
+    std::vector<Vec2> refused = besides(baby, 35, {kLeft, kRight});
+    std::ranges::copy(besides(baby, 20, {kBelow}), std::back_inserter(refused));
+    std::ranges::copy(besides(game.ink(twin(game, bather()), "Head"), 25, {kAbove}), std::back_inserter(refused));
+    expectTakenOnlyOn(baby, refused, kSoap, "SoapUse.png", {}, [&] { return hintStopped(); });
 }
 
-TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheHead)
+// The towel works over a body 400 high, which reaches up past the top of the head.
+TEST_P(BathToolAims, TheTowelDriesWhereItMeetsTheBaby)
 {
-    expectEachTaken(game.ink(twin(game, bather()), "Head"), kTowel, "Baby_towel_use.png", {},
-                    [&] { return game.heard("towel.mp3") > 0; });
+    const Ink baby = game.ink(twin(game, bather()));
+    expectTakenOnlyOn(baby, besides(baby, 25, {kLeft, kRight, kBelow}), kTowel, "Baby_towel_use.png", {},
+                      [&] { return game.heard("towel.mp3") > 0; });
 }
 
 // The shower hangs from above: the finger moves it along the top of the window, and the water falls straight down.
 TEST_P(BathToolAims, TheShowerRinsesTheBabyUnderIt)
 {
     const Ink head = game.ink(twin(game, bather()), "Head");
-    ASSERT_TRUE(head.box.hasArea());
-    for (const Vec2 aim : aimsWithin(head)) {
-        SCOPED_TRACE(testing::Message() << "over " << aim.x);
+    const auto rinses = [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; };
+    const auto showerOver = [&](float x) {
         game.wait(1);
         game.press(kShower);
-        const float fromMiddle = aim.x > kShower.x ? -1 : 1;
-        EXPECT_TRUE(slideIn(game, {aim.x, kShower.y}, {},
-                            [&] { return twin(game, bather()).animation() == "Towel_Apply" + bather().suffix; },
-                            {fromMiddle, 0}));
+        const bool taken = bringIn(game, {x, kShower.y}, {}, rinses, fromThumb(kShower, {x, kShower.y}, {}));
         game.lift();
+        return taken;
+    };
+    for (const Side side : {kLeft, kRight}) {
+        const float beside = besideOf(head)[side].x;
+        EXPECT_FALSE(showerOver(beside)) << "beside, over " << beside;
     }
+    const std::vector<Vec2> aims = aimsWithin(head);
+    ASSERT_FALSE(aims.empty());
+    for (const Vec2 aim : aims)
+        EXPECT_TRUE(showerOver(aim.x)) << "over " << aim.x;
 }
 
+// A drop counts where it is let go.
 TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
 {
     for (size_t round = 0; round < 5; ++round) {
@@ -491,14 +669,23 @@ TEST(BathAims, AWishedToyFloatsOnTheRingThatItIsDroppedOn)
         openToyPage(game);
         for (int wish = 1; wish <= 8 && wishedToy(game) != 0; ++wish) {
             const size_t floating = floatingToys(game).size();
+            const auto dropAt = [&](Vec2 point) {
+                game.press(placeOfToy(wishedToy(game)));
+                game.slide(point);
+                game.lift();
+                game.wait(1);
+                return floatingToys(game).size() > floating;
+            };
             game.press(placeOfToy(wishedToy(game)));
             game.wait(0.5);
-            const Vec2 aim = aimsWithin(game.ink(game.find("Ring_Hint.plist"))).at(round);
-            SCOPED_TRACE(testing::Message() << "wish " << wish << " at " << aim.x << ", " << aim.y);
-            slideIn(game, aim, {}, [] { return false; });
+            const Ink ring = game.ink(game.find("Ring_Hint.plist"));
             game.lift();
-            EXPECT_EQ(floatingToys(game).size(), floating + 1);
-            game.wait(1);
+            const Vec2 beside = besideOf(ring)[(round + wish) % 4];
+            if (reachable(beside)) {
+                EXPECT_FALSE(dropAt(beside)) << "wish " << wish << " beside at " << beside.x << ", " << beside.y;
+            }
+            const Vec2 aim = aimsWithin(ring).at(round);
+            EXPECT_TRUE(dropAt(aim)) << "wish " << wish << " at " << aim.x << ", " << aim.y;
         }
         EXPECT_TRUE(game.isLevelComplete());
     }
