@@ -105,17 +105,4 @@ bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken
     return taken();
 }
 
-bool slideIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side)
-{
-    constexpr float kStep = 6;
-    const Vec2 finger = aim - grip;
-    game.slide(finger + side * kRunUp);
-    for (float left = kRunUp; !taken(); left = std::max(left - kStep, 0.f)) {
-        if (left == 0)
-            return false;
-        game.move(finger + side * std::max(left - kStep, 0.f));
-    }
-    return true;
-}
-
 }  // namespace game

@@ -48,7 +48,4 @@ struct Grip {
 /// `taken` holds there; fails the test if it held already at the run-up.
 bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1});
 
-/// Loose, and to go: slides in from the run-up in small steps, true if `taken` holds anywhere on the way.
-bool slideIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken, Vec2 side = {0, -1});
-
 }  // namespace game
