@@ -155,10 +155,50 @@ TEST_F(Invitation, TheTopStickerIsPickedAndOnlyTheSelectedOnesBadgeDeletes)
     game.tap(lowerBadge);
     game.wait(0);
     ASSERT_TRUE(game.sees("Inv_Sticker_1.png"));
+    EXPECT_EQ(game.seen("Stiker_close.png").size(), 0);
+    game.tap(centre);
+    game.wait(0);
     EXPECT_EQ(game.seen("Stiker_close.png").size(), 1);
     game.tap(lowerBadge);
     EXPECT_FALSE(game.sees("Inv_Sticker_1.png"));
     EXPECT_TRUE(game.sees("Inv_Sticker_2.png"));
+}
+
+// Where stickers overlap, a press on what shows of the lower one through the clear corner of the upper one lifts the
+// lower one, and a press where neither is drawn lifts none.
+TEST_F(Invitation, AStickerIsPickedWhereItIsDrawnAndNotThroughTheClearCornerOfAnother)
+{
+    Node& lower = firstSticker();
+    const Vec2 lowerSpot = centre - Vec2{110, 0};
+    game.drag(centre, lowerSpot);
+    Node& upper = placeSticker(game, 2);
+    upper.childByTag(1)->setVisible(false);
+    const Ink shown = game.ink(lower), upperInk = game.ink(upper);
+    const Rect upperBox = host::boxInWindow(upper);
+    std::vector<Vec2> through, bare;
+    for (float x = upperBox.x + 2; x < upperBox.right(); x += 4)
+        for (float y = upperBox.y + 2; y < upperBox.top(); y += 4) {
+            if (shown.covers({x, y}) && lower.isUnder({x, y}))
+                through.push_back({x, y});
+            if (!lower.isUnder({x, y}) && !upperInk.covers({x, y}))
+                bare.push_back({x, y});
+            if (bare.size() > 3)
+                bare.pop_back();
+        }
+    ASSERT_FALSE(through.empty()) << "the lower sticker does not show beside the upper one";
+    ASSERT_FALSE(bare.empty()) << "the upper sticker has no clear corner";
+
+    const Vec2 press = through[through.size() / 2];
+    game.press(press);
+    game.slide(press + Vec2{0, 150});
+    game.lift();
+    EXPECT_EQ(lower.position(), (press + Vec2{0, 150})) << "pressed at " << testing::PrintToString(press);
+    EXPECT_EQ(upper.position(), centre);
+
+    game.press(bare.front());
+    game.slide(bare.front() + Vec2{0, -150});
+    game.lift();
+    EXPECT_EQ(upper.position(), centre) << "pressed at " << testing::PrintToString(bare.front());
 }
 
 // Low on the card a sticker is drawn over the title colours: a touch on what is drawn of it must lift it, not tint the
@@ -222,21 +262,58 @@ TEST_F(Invitation, TwoFingersScaleWithinBoundsAndTurn)
     EXPECT_EQ(sticker.position(), centre);
 }
 
-TEST_F(Invitation, ACancelledFingerIsNeverReadAndTheNextLiftEndsTheGesture)
+// A cancel abandons the gesture: the sticker lies as it did when it was picked up, nothing is thrown away, and the
+// fingers still down from it press nothing when they lift.
+TEST_F(Invitation, ACancelledGestureLeavesTheStickerAsItLayAndItsOtherFingersPressNothing)
 {
-    const Node& sticker = firstSticker();
-    for (int nextFinger : {0, 1}) {
-        game.press(centre);
-        game.cancel();
-        game.press({500, 700}, nextFinger);
-        game.slide({560, 680}, nextFinger);
-        game.lift(nextFinger);
-        EXPECT_EQ(sticker.position(), centre);
+    Node& sticker = firstSticker();
+    openStep(game, kPaper);
+    const Vec2 spot{450, 600}, paperThumb = game.where("Inv_Paper_Thumb_3.png");
+    game.drag(centre, spot);
+    game.forget();
+
+    game.press(spot);
+    game.slide({740, 600});
+    ASSERT_EQ(sticker.opacity(), 150);
+    game.cancel();
+    EXPECT_EQ(sticker.position(), spot);
+    EXPECT_EQ(sticker.opacity(), 255);
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
+
+    for (bool cancelTheFirst : {false, true}) {
+        game.press(spot);
+        game.press(spot - Vec2{0, 100}, 1);
+        game.move(spot - Vec2{30, 95}, 1);
+        game.move(spot - Vec2{60, 90}, 1);
+        ASSERT_NE(sticker.rotation(), 0);
+        game.cancel(cancelTheFirst ? 0 : 1);
         EXPECT_EQ(sticker.scale(), Scale(1));
         EXPECT_EQ(sticker.rotation(), 0);
+        const int left = cancelTheFirst ? 1 : 0;
+        game.slide(paperThumb, left);
+        game.lift(left);
+        EXPECT_EQ(sticker.position(), spot);
+        EXPECT_FALSE(game.sees("Inv_Paper_3.png")) << "a finger of the gesture picked a paper";
     }
-    game.drag(centre, {500, 400});
+
+    // A pinch ended by a lift: the other finger is spent too.
+    game.press(spot);
+    game.press(spot - Vec2{0, 100}, 1);
+    game.lift();
+    game.slide(paperThumb, 1);
+    game.lift(1);
+    EXPECT_FALSE(game.sees("Inv_Paper_3.png"));
+
+    // A finger that holds nothing moves no sticker, and the next drag moves it as usual.
+    game.press({740, 300}, 1);
+    game.press(spot);
+    game.move({740, 310}, 1);
+    game.slide({500, 400});
     EXPECT_EQ(sticker.position(), (Vec2{500, 400}));
+    game.lift();
+    game.lift(1);
+    game.tap(paperThumb);
+    EXPECT_TRUE(game.sees("Inv_Paper_3.png"));
 }
 
 // Each round taps every button and option at one point of its drawing, and drags a sticker by one point of it onto
