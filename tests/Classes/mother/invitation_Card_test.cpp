@@ -308,6 +308,7 @@ TEST_F(Invitation, ACancelledGestureLeavesTheStickerAsItLayAndItsOtherFingersPre
     game.press({740, 300}, 1);
     game.press(spot);
     game.move({740, 310}, 1);
+    EXPECT_EQ(sticker.position(), spot);
     game.slide({500, 400});
     EXPECT_EQ(sticker.position(), (Vec2{500, 400}));
     game.lift();
