@@ -191,48 +191,63 @@ TEST(PackingLevel, TakesEachToyOnTheDrawnSuitcaseAndNoneClearlyBesideIt)
 
 // Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath, nor a touch on what
 // shows of the lower one through the clear corner of the upper one lift the upper one; a touch clearly beside a toy,
-// where no other lies, lifts nothing. Each is measured as the room first shows them: a toy put back comes to lie over
-// its neighbours.
+// where no other lies, lifts nothing.
 TEST_F(Packing, PicksUpEachToyWhereItIsDrawnAndNoneBesideIt)
 {
-    Numbered<Ink, 15> inks;  // Without their shadows on the floor.
-    for (int number = 1; number <= 15; ++number)
-        shadowOf(number).setVisible(false);
-    for (int number = 1; number <= 15; ++number)
-        inks[number] = game.ink(toy(game, number));
-    for (int number = 1; number <= 15; ++number)
-        shadowOf(number).setVisible(true);
-    const auto inAnotherBox = [&](int number, Vec2 point) {
+    const auto& room = toy(game, 1).parent()->children();
+    const auto depth = [&](int number) {
+        return std::ranges::find(room, &toy(game, number), &Ref<Node>::get) - room.begin();
+    };
+    // Without the shadows on the floor.
+    const auto drawnOf = [&](int number) {
+        for (int each = 1; each <= 15; ++each)
+            shadowOf(each).setVisible(false);
+        const Ink ink = game.ink(toy(game, number));
+        for (int each = 1; each <= 15; ++each)
+            shadowOf(each).setVisible(true);
+        return ink;
+    };
+    // Whether the point lies in the box of another toy, drawn above or beneath this one.
+    const auto inABox = [&](int number, Vec2 point, bool above) {
         for (int other = 1; other <= 15; ++other)
-            if (other != number && toy(game, other).isUnder(point))
+            if (other != number && toy(game, other).isUnder(point) && (depth(other) > depth(number)) == above)
                 return true;
         return false;
     };
-    size_t throughCorners = 0;
-    for (int number = 1; number <= 15; ++number) {
+    size_t throughCorners = 0, overOthers = 0;
+    for (int number = 15; number >= 1; --number) {  // Each toy put back comes to lie over the others.
         Node& picture = toy(game, number);
-        std::vector<Vec2> presses = inks[number].aims();
+        const Ink drawn = drawnOf(number);
+        std::vector<Vec2> presses = drawn.aims();
         ASSERT_FALSE(presses.empty()) << "toy " << number;
-        const Rect box = inks[number].box;
-        for (float x = box.x + 1; x < box.right(); x += 6)
-            for (float y = box.y + 1; y < box.top(); y += 6)
-                if (inks[number].covers({x, y}) && inAnotherBox(number, {x, y}) && presses.size() < 8)
-                    presses.push_back({x, y}), ++throughCorners;
+        size_t through = 0, over = 0;
+        for (float x = drawn.box.x + 1; x < drawn.box.right(); x += 5)
+            for (float y = drawn.box.y + 1; y < drawn.box.top(); y += 5) {
+                if (!drawn.covers({x, y}))
+                    continue;
+                if (through < 3 && inABox(number, {x, y}, true))
+                    presses.push_back({x, y}), ++through;
+                else if (over < 3 && inABox(number, {x, y}, false))
+                    presses.push_back({x, y}), ++over;
+            }
+        throughCorners += through, overOthers += over;
         for (Vec2 press : presses) {
             game.press(press);
             EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(press);
             game.lift();
             game.wait(0.25);
         }
-        for (Vec2 beside : besideOf(inks[number])) {
-            if (!Rect::of(windowSize()).contains(beside) || inAnotherBox(0, beside))
+        for (Vec2 beside : besideOf(drawn)) {
+            if (!Rect::of(windowSize()).contains(beside) || inABox(number, beside, true) ||
+                inABox(number, beside, false))
                 continue;
             game.forget();
             game.tap(beside);
             EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside toy " << number << " at " << testing::PrintToString(beside);
         }
     }
-    EXPECT_GT(throughCorners, 10u) << "the toys hardly overlap";
+    EXPECT_GE(throughCorners, 6u) << "few toys show through the clear corners of others";
+    EXPECT_GE(overOthers, 6u) << "few toys lie over others";
 }
 
 TEST_F(Packing, APackedToysSlotTakesTheNextToyOfTheOrder)
