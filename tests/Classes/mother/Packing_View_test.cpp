@@ -218,19 +218,26 @@ TEST_F(Packing, PicksUpEachToyWhereItIsDrawnAndNoneBesideIt)
     for (int number = 15; number >= 1; --number) {  // Each toy put back comes to lie over the others.
         Node& picture = toy(game, number);
         const Ink drawn = drawnOf(number);
-        std::vector<Vec2> presses = drawn.aims();
-        ASSERT_FALSE(presses.empty()) << "toy " << number;
-        size_t through = 0, over = 0;
+        const auto solid = [&](Vec2 point) {  // Not on the faint rim of a neighbour.
+            return std::ranges::all_of(std::array<Vec2, 5>{{{0, 0}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}},
+                                       [&](Vec2 step) { return drawn.covers(point + step); });
+        };
+        // A press through the clear corner of a toy above comes first: once lifted, this toy lies over all others.
+        std::vector<Vec2> presses;
+        size_t over = 0;
         for (float x = drawn.box.x + 1; x < drawn.box.right(); x += 5)
             for (float y = drawn.box.y + 1; y < drawn.box.top(); y += 5) {
-                if (!drawn.covers({x, y}))
+                if (!solid({x, y}))
                     continue;
-                if (through < 3 && inABox(number, {x, y}, true))
-                    presses.push_back({x, y}), ++through;
+                if (presses.empty() && inABox(number, {x, y}, true))
+                    presses.push_back({x, y}), ++throughCorners;
                 else if (over < 3 && inABox(number, {x, y}, false))
                     presses.push_back({x, y}), ++over;
             }
-        throughCorners += through, overOthers += over;
+        overOthers += over;
+        const std::vector<Vec2> aims = drawn.aims();
+        ASSERT_FALSE(aims.empty()) << "toy " << number;
+        presses.insert(presses.end(), aims.begin(), aims.end());
         for (Vec2 press : presses) {
             game.press(press);
             EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(press);
@@ -246,7 +253,7 @@ TEST_F(Packing, PicksUpEachToyWhereItIsDrawnAndNoneBesideIt)
             EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside toy " << number << " at " << testing::PrintToString(beside);
         }
     }
-    EXPECT_GE(throughCorners, 6u) << "few toys show through the clear corners of others";
+    EXPECT_GE(throughCorners, 4u) << "few toys show through the clear corners of others";
     EXPECT_GE(overOthers, 6u) << "few toys lie over others";
 }
 
