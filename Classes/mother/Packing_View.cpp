@@ -151,25 +151,18 @@ bool Packing_View::onTouchBegan(const Touch&)
     return true;
 }
 
-// The topmost toy drawn under the finger that can be picked up: the clear corners of a toy's picture, and its shadow on
-// the floor, leave a toy that shows beneath them to the touch.
+// The topmost toy drawn under the finger that can be picked up: the clear corners of a toy's picture leave a toy that
+// shows beneath them to the touch.
 const Sprite* Packing_View::looseToyDrawnAt(Vec2 point) const
 {
-    const auto isDrawnAt = [point](Sprite& toy) {
-        Node& shadow = *toy.childByTag(kShadowTag);
-        const bool shadowShown = shadow.isVisible();
-        shadow.setVisible(false);
-        const bool drawn = HitDetectHelper::hitTest(&toy, toy.toLocal(point) * toy.scale().x);
-        shadow.setVisible(shadowShown);
-        return drawn;
-    };
     const auto& nodes = children();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         const int toy = (*node)->tag();
         if (toy < 1 || toy > kToyCount || node->get() != toys[toy])
             continue;
         Sprite* picture = toys[toy];
-        if (picture->opacity() == kLoose && !picture->isBusy() && picture->isUnder(point) && isDrawnAt(*picture))
+        if (picture->opacity() == kLoose && !picture->isBusy() && picture->isUnder(point) &&
+            HitDetectHelper::hitTest(picture, picture->toLocal(point) * picture->scale().x))
             return picture;
     }
     return nullptr;
