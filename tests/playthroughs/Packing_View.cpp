@@ -60,7 +60,6 @@ void expectShownAsItIs(const Play& game)
 void playPacking_View(Play& game)
 {
     using namespace packing;
-    game.tap({384, 10});  // Lets go of anything that is still held.
     game.wait(0.3);
     expectShownAsItIs(game);
     for (int turn = 1; turn <= 15 && !game.isLevelComplete(); ++turn) {
