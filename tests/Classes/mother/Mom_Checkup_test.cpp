@@ -221,6 +221,40 @@ TEST_F(MomCheckup, TouchingTheBoxWhileTheUsedTissueReturnsKeepsTheReward)
     EXPECT_EQ(currentTool(game), kStethoscope);
 }
 
+// A cancelled touch is a tool let go away from the mother: it flies home unrewarded, her wiping and its sound stop, the
+// hint and the ring go, and the next touch picks it up as usual.
+TEST_F(MomCheckup, ACancelledToolGoesHomeAndStopsWhatItStarted)
+{
+    start(kTissue);
+    apply(game, kTissue, [&] { return mom().animation() == "Tissue_Apply"; });
+    ASSERT_FALSE(audio().loopingEffects().empty());
+    game.cancel();
+    EXPECT_NE(mom().animation(), "Tissue_Apply");
+    EXPECT_TRUE(audio().loopingEffects().empty());
+    EXPECT_FALSE(game.sees("Inidication_hand.png"));
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Mom_Tissue_Use.png"));
+    EXPECT_EQ(currentTool(game), kTissue);
+    game.forget();
+    pickUp(game, kTissue);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    game.move(kWall);
+    EXPECT_EQ(game.where("Mom_Tissue_Use.png"), kWall);
+    game.lift();
+
+    playUpTo(game, kStethoscope);
+    game.wait(0.7);
+    pickUp(game, kStethoscope);
+    game.move(kWall);
+    ASSERT_TRUE(game.sees("Ring_Hint.plist"));
+    game.cancel();
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Mom_Stethoscope_Thumb.png"));
+    EXPECT_FALSE(game.sees("Mom_Stethoscope_Use.png"));
+    EXPECT_EQ(currentTool(game), kStethoscope);
+}
+
 // Aiming at what is drawn.
 
 // The ink that lies above a line, with its box.
