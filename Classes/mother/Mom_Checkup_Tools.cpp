@@ -112,20 +112,21 @@ bool Mom_Checkup::isOnTarget()
 {
     const Sprite* picture = toolPictures[heldTool];
     switch (heldTool) {
-    case kThermometer: return hitBoxAt({-170, -65}).meets(*mouthMarker);
+    case kThermometer: return mouthMarker->isUnder(hitBoxAt({-170, -65}).position());
     case kIceBag: return picture->box().intersects(kForehead);
     case kTissue: return hitBoxAt({0, 0}).box().intersects(kFace);
     case kStethoscope: return distance(hitBoxAt({0, 90}).position(), stethoscopeRing->position()) < kRingReach;
     case kMedicine:
     case kWater: return picture->meets(*mouthMarker);
     case kCuff: return distance(hitBoxAt({-60, 60}).position(), cuffRing->position()) < kRingReach;
-    case kGel: return hitBoxAt({-140, -100}).meets(*gelSpot) && gelSpot->opacity() != 255;
-    case kProbe: return hitBoxAt({-140, 45}).meets(*gelSpot) && gelSpot->opacity() != 0;
+    case kGel: return gelSpot->isUnder(hitBoxAt({-140, -100}).position()) && gelSpot->opacity() != 255;
+    case kProbe: return gelSpot->isUnder(hitBoxAt({-140, 45}).position()) && gelSpot->opacity() != 0;
     default: return false;
     }
 }
 
-// Puts the hit box on the tool's working tip, which is that far from the finger.
+// Puts the hit box on the tool's working tip, which is that far from the finger. A tip works on what is drawn under its
+// point.
 const Sprite& Mom_Checkup::hitBoxAt(Vec2 offset)
 {
     touchHitBox->setPosition(touchPoint + offset);

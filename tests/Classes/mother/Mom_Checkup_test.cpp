@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Mom_Checkup.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -274,28 +275,7 @@ Ink above(Ink ink, float y)
     return ink;
 }
 
-// The middle of the ink that lies within `depth` of its far end, that way: where a tool's drawing ends in its tip.
-Vec2 endOf(const Ink& ink, Vec2 way, float depth)
-{
-    const float unit = windowSize().x / static_cast<float>(ink.width);
-    std::vector<std::pair<float, Vec2>> reach;
-    for (int row = 0; row < ink.height; ++row)
-        for (int column = 0; column < ink.width; ++column)
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column]) {
-                const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
-                reach.emplace_back(point.x * way.x + point.y * way.y, point);
-            }
-    const float farthest = std::ranges::max(reach, {}, &std::pair<float, Vec2>::first).first;
-    const float length = std::hypot(way.x, way.y);
-    Vec2 sum;
-    int count = 0;
-    for (const auto& [along, point] : reach)
-        if (along >= farthest - depth * length)
-            sum = sum + point, ++count;
-    return sum * (1.f / static_cast<float>(count));
-}
-
-enum class Target { Mouth, Forehead, Face, Ring, Gel };
+enum class Target { Mouth, Forehead, Face, Ring, Puddle, Gel };
 
 struct ToolAim {
     int tool;
@@ -303,6 +283,9 @@ struct ToolAim {
     Target target;
     Vec2 tipWay;  ///< Towards the working end of the drawing, or none: the tool is aimed with its middle.
     float tipDepth = 0;
+    Vec2 from{0, -1};  ///< The side from which it comes in: one where the run-up lies clear of the target.
+
+    Grip grip() const { return {tipWay / std::hypot(tipWay.x, tipWay.y), tipDepth}; }
 };
 
 // The mother's forehead: her skin above her brows.
@@ -314,6 +297,15 @@ Ink targetInk(Play& game, Skeleton& mom, Target target)
     case Target::Face: return game.ink(mom, "Face");
     case Target::Ring: game.wait(0.5); return game.ink(game.find("Ring_Hint.plist"));  // Until it has spread out.
     case Target::Gel: return game.ink(game.find("Mom_gel3.png"));
+    case Target::Puddle: {  // Where the gel will lie once it is spread.
+        Sprite& gel = dynamic_cast<Sprite&>(*game.all("Mom_gel1.png").at(0));
+        gel.setPicture("Mom_gel3.png");
+        gel.setOpacity(255);
+        const Ink puddle = game.ink(gel);
+        gel.setPicture("Mom_gel1.png");
+        gel.setOpacity(0);
+        return puddle;
+    }
     }
     return {};
 }
@@ -321,12 +313,12 @@ Ink targetInk(Play& game, Skeleton& mom, Target target)
 const ToolAim kToolAims[]{
     {kThermometer, "Mom_Thermometer_use.png", Target::Mouth, {-3, -1}, 15},
     {kIceBag, "Mom_ice_bag_use.png", Target::Forehead, {}},
-    {kTissue, "Mom_Tissue_Use.png", Target::Face, {}},
+    {kTissue, "Mom_Tissue_Use.png", Target::Face, {}, 0, {1, 0}},
     {kStethoscope, "Mom_Stethoscope_Use.png", Target::Ring, {0, 1}, 66},  // The chest piece is 66 across.
     {kMedicine, nullptr, Target::Mouth, {}},
     {kWater, "Mom_Water_Glass_Use.png", Target::Mouth, {}},
-    {kCuff, "Mom_blood_pressure_use1.png", Target::Ring, {-1, 1}, 80},  // The band, some 80 across.
-    {kGel, "Mom_Gel_Use.png", Target::Ring, {-3, -2}, 10},
+    {kCuff, "Mom_blood_pressure_use1.png", Target::Ring, {-1, 0}, 85},  // The band, some 100 across.
+    {kGel, "Mom_Gel_Use.png", Target::Puddle, {-3, -2}, 10},
     {kProbe, "Mom_Ultrasound-Machineuse.png", Target::Gel, {-3, 1}, 25},
 };
 
@@ -335,14 +327,6 @@ constexpr Vec2 kInTheOpen{600, 700};
 
 class MomCheckupAims : public MomCheckup, public testing::WithParamInterface<size_t> {
 protected:
-    // The finger takes the point of the ink that comes with the round; its middle first.
-    static Vec2 pick(const Ink& ink, size_t round)
-    {
-        const std::vector<Vec2> aims = ink.aims();
-        EXPECT_FALSE(aims.empty());
-        return aims.empty() ? ink.box.centre() : aims[round % aims.size()];
-    }
-
     // The medicine comes as one of six pills.
     Node& picture(const ToolAim& row)
     {
@@ -357,8 +341,7 @@ protected:
     {
         game.move(kInTheOpen);
         const Ink drawn = game.ink(picture(row));
-        const Vec2 end = row.tipDepth > 0 ? endOf(drawn, row.tipWay, row.tipDepth) : drawn.box.centre();
-        return end - kInTheOpen;
+        return row.tipDepth > 0 ? row.grip().from(drawn, kInTheOpen) : drawn.box.centre() - kInTheOpen;
     }
 
     bool isWorking(const ToolAim& row, int gelBefore)
@@ -378,6 +361,25 @@ protected:
         return false;
     }
 
+    // Where the working end is clearly beside the target: a tip 25 units past its drawing, and a tool held by its
+    // middle with its whole drawing 25 units clear of it. The ice bag above the forehead is left out: it is taken on a
+    // square in her hair, above the drawn forehead, that its drawing still meets there.
+    std::vector<Vec2> clearOf(const ToolAim& row, const Ink& target)
+    {
+        if (row.tipDepth > 0) {
+            const auto sides = besideOf(target);
+            return {sides.begin(), sides.end()};
+        }
+        const Rect held = game.ink(picture(row)).box, box = target.box;
+        const Vec2 middle = box.centre();
+        std::vector<Vec2> sides{{box.x - 25 - held.width / 2, middle.y},
+                                {box.right() + 25 + held.width / 2, middle.y},
+                                {middle.x, box.y - 25 - held.height / 2}};
+        if (row.tool != kIceBag)
+            sides.push_back({middle.x, box.top() + 25 + held.height / 2});
+        return sides;
+    }
+
     int gelNow()
     {
         for (const char* picture : {"Mom_gel1.png", "Mom_gel2.png", "Mom_gel3.png"})
@@ -393,7 +395,7 @@ protected:
         for (Node* drop : game.all("water_drop.png")) {
             game.waitUntil([&] { return drop->scale() == Scale(1); });
             const int before = drop->opacity();
-            game.move(pick(game.ink(*drop), round) - middle);
+            game.move(aimAt(game.ink(*drop), round) - middle);
             EXPECT_LT(drop->opacity(), before) << "drop at " << testing::PrintToString(drop->position());
             game.move(kInTheOpen);
         }
@@ -401,37 +403,47 @@ protected:
 };
 
 // In each round every tool is taken from its thumb at one point of the drawn thumb, and brought with its working end
-// to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel. Then the
-// cuff on her arm is pumped at one point of it.
-TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsTheMiddleOfItsDrawnTarget)
+// to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel; it comes in
+// straight from below, and works only there. Before that it is held with its working end 25 units clear of the drawn
+// target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it.
+TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBesideIt)
 {
     const size_t round = GetParam();
-    {
-        for (const ToolAim& row : kToolAims) {
-            SCOPED_TRACE("tool " + std::to_string(row.tool));
-            playUpTo(game, row.tool);
-            const Node& wanted = thumb(game, row.tool);
-            game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
-            game.forget();
-            game.press(pick(game.ink(const_cast<Node&>(wanted)), round));
-            ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
+    for (const ToolAim& row : kToolAims) {
+        SCOPED_TRACE("tool " + std::to_string(row.tool));
+        playUpTo(game, row.tool);
+        Node& wanted = thumb(game, row.tool);
+        game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
+        game.forget();
+        game.press(aimAt(game.ink(wanted), round));
+        ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
 
-            const Vec2 end = aimFromFinger(row);
-            const Vec2 aim = pick(targetInk(game, mom(), row.target), round);
-            const int gelBefore = gelNow();
-            game.move(aim - end);
-            EXPECT_TRUE(isWorking(row, gelBefore)) << "aimed at " << testing::PrintToString(aim);
-            if (row.tool == kTissue)
-                wipeEachDrop(round);
-            game.lift();
-            if (row.tool == kCuff) {
-                game.wait(0.3);
-                game.tap(pick(game.ink(picture(row)), round));
-                EXPECT_EQ(game.heard("Pressure.mp3"), 1);
-            }
-            if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
-                game.waitUntil([&] { return currentTool(game) > row.tool || row.tool == kCuff; });
+        const Vec2 end = aimFromFinger(row);
+        const Ink target = targetInk(game, mom(), row.target);
+        int gelBefore = gelNow();
+        for (Vec2 beside : clearOf(row, target)) {
+            if (!Rect::of(windowSize()).contains(beside - end))
+                continue;
+            game.move(beside - end);
+            EXPECT_FALSE(isWorking(row, gelBefore)) << "working beside, at " << testing::PrintToString(beside);
+            game.move(kInTheOpen);
+            gelBefore = gelNow();
         }
+        const Vec2 aim = aimAt(target, round);
+        game.move(aim - end + row.from * kRunUp);  // Not over the target on the way.
+        EXPECT_TRUE(bringIn(
+            game, aim, end, [&] { return isWorking(row, gelBefore); }, row.from))
+            << "aimed at " << testing::PrintToString(aim);
+        if (row.tool == kTissue)
+            wipeEachDrop(round);
+        game.lift();
+        if (row.tool == kCuff) {
+            game.wait(0.3);
+            game.tap(aimAt(game.ink(picture(row)), round));
+            EXPECT_EQ(game.heard("Pressure.mp3"), 1);
+        }
+        if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
+            game.waitUntil([&] { return currentTool(game) > row.tool || row.tool == kCuff; });
     }
 }
 
