@@ -402,7 +402,8 @@ protected:
     }
 };
 
-// In each round every tool is taken from its thumb at one point of the drawn thumb, and brought with its working end
+// In each round every tool is taken from its thumb at one point of the drawn thumb, and not by a tap clearly beside
+// it; then brought with its working end
 // to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel; it comes in
 // straight from below, and works only there. Before that it is held with its working end 25 units clear of the drawn
 // target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it.
@@ -414,8 +415,16 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
         playUpTo(game, row.tool);
         Node& wanted = thumb(game, row.tool);
         game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
+        const Ink drawnThumb = game.ink(wanted);
+        // The pictures of the slim thermometer, gel and probe take a finger up to 36 units to either side of them.
+        for (Vec2 beside : besideOf(drawnThumb, 40)) {
+            game.forget();
+            game.tap(beside);
+            EXPECT_EQ(game.heard("tap.mp3"), 0)
+                << "the thumb was taken beside it, at " << testing::PrintToString(beside);
+        }
         game.forget();
-        game.press(aimAt(game.ink(wanted), round));
+        game.press(aimAt(drawnThumb, round));
         ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
 
         const Vec2 end = aimFromFinger(row);
