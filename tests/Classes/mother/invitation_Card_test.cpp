@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/widget/TextBox.h"
 #include "host/headless/NodeInfo.h"
+#include "tests/support/Aim.h"
 
 namespace game {
 namespace {
@@ -323,15 +324,7 @@ class InvitationAims : public Invitation, public testing::WithParamInterface<siz
 protected:
     // The middle of the drawing or a corner of its middle third, even where that is as pale as what lies behind it,
     // like the middle of a paper's thumbnail.
-    Vec2 aimAt(Node& node)
-    {
-        const Ink ink = game.ink(node);
-        EXPECT_TRUE(ink.box.hasArea()) << host::nameOf(node) << " at " << testing::PrintToString(Play::where(node));
-        const Rect middle = ink.middleThird();
-        const std::array<Vec2, 5> aims{ink.box.centre(), Vec2{middle.x, middle.y}, Vec2{middle.right(), middle.y},
-                                       Vec2{middle.x, middle.top()}, Vec2{middle.right(), middle.top()}};
-        return aims.at(GetParam());
-    }
+    Vec2 aimAt(Node& node) { return aimsWithin(game.ink(node)).at(GetParam()); }
 
     void tapAt(Node& node)
     {
@@ -393,13 +386,11 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     }
     Node& sticker = game.find("Inv_Sticker_5.png");
     game.forget();
-    const std::vector<Vec2> grips = stickerInk(sticker).aims();
-    ASSERT_FALSE(grips.empty());
-    const Vec2 grip = grips[GetParam() % grips.size()];
+    const Vec2 grip = game::aimAt(stickerInk(sticker), GetParam());
     game.press(grip);
     EXPECT_EQ(game.heard("tap.mp3"), 1) << "the sticker was not picked up at " << testing::PrintToString(grip);
     const Vec2 middleFromFinger = stickerInk(sticker).box.centre() - grip;
-    game.slide(card.aims()[GetParam() % card.aims().size()] - middleFromFinger);
+    game.slide(game::aimAt(card, GetParam()) - middleFromFinger);
     game.lift();
     game.wait(0.1);
     EXPECT_TRUE(game.sees("Inv_Sticker_5.png"));
@@ -417,6 +408,88 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     tapAt(game.find("Inv_Main_thumb_Press_6.png"));
     tapAt(game.find("Txt_Done.png"));
     EXPECT_FALSE(game.sees("Txt_Done.png"));
+}
+
+// A tap clearly beside a button, an option, a colour or a close badge, 25 units past its drawing where no other target
+// lies, does nothing; a sticker let go with its middle 25 units off the drawn card is thrown away.
+TEST_F(Invitation, NothingTakesATapOrADropClearlyBesideItsDrawing)
+{
+    std::vector<Rect> targets;  // All that a tap may take in the step under test.
+    const auto clearOfAll = [&](Vec2 point) {
+        return Rect::of(windowSize()).contains(point) &&
+               std::ranges::none_of(targets, [&](const Rect& box) { return box.contains(point); });
+    };
+    // Those of the nodes whose middle lies in the box are tried; all of them are targets.
+    const auto besideEach = [&](const std::vector<Node*>& all, const std::function<void(Node&, Vec2)>& expectNothing,
+                                Rect within = Rect::of(windowSize())) {
+        targets.clear();
+        std::vector<Node*> nodes;
+        for (Node* node : all) {
+            targets.push_back(host::boxInWindow(*node));
+            if (within.contains(Play::where(*node)))
+                nodes.push_back(node);
+        }
+        size_t tried = 0;
+        for (Node* node : nodes)
+            for (Vec2 beside : besideOf(game.ink(*node)))
+                if (clearOfAll(beside)) {
+                    expectNothing(*node, beside);
+                    ++tried;
+                }
+        EXPECT_GT(tried, 0u);
+    };
+    const auto expectNoSound = [&](Node& node, Vec2 beside) {
+        game.forget();
+        game.tap(beside);
+        game.wait(0.25);
+        EXPECT_EQ(game.heard("tap.mp3"), 0)
+            << host::nameOf(node) << " took a tap at " << testing::PrintToString(beside);
+    };
+
+    std::vector<Node*> steps;
+    for (int step = kPaper; step <= kText; ++step)
+        steps.push_back(
+            &game.find(numbered(step == kPaper ? "Inv_Main_thumb_Press_%d.png" : "Inv_Main_thumb_%d.png", step)));
+    besideEach(steps, expectNoSound);
+
+    std::vector<Node*> papers;
+    for (int option = 1; option <= 5; ++option)
+        papers.push_back(&game.find(numbered("Inv_Paper_Thumb_%d.png", option)));
+    besideEach(papers, expectNoSound);
+
+    openStep(game, kTitle);
+    besideEach(game.seen("Color_borde.png"),
+               [&](Node&, Vec2 beside) {
+                   const Colour before = game.find("Inv_Title_1.png").colour();
+                   game.tap(beside);
+                   EXPECT_EQ(game.find("Inv_Title_1.png").colour(), before)
+                       << "a colour took a tap at " << testing::PrintToString(beside);
+               },
+               {85, 0, 555, 1024});  // Those whole in the strip's view.
+
+    openStep(game, kStickers);
+    Node& sticker = placeSticker(game, 1);
+    game.drag(centre, {450, 600});
+    game.tap(game.where("Inv_Sticker_1.png"));
+    Node& badge = *sticker.childByTag(1);
+    ASSERT_TRUE(badge.isVisible());
+    targets = {host::boxInWindow(sticker)};
+    for (Vec2 beside : besideOf(game.ink(badge)))
+        if (clearOfAll(beside)) {
+            game.tap(beside);
+            EXPECT_TRUE(game.sees("Inv_Sticker_1.png")) << "the badge took a tap at " << testing::PrintToString(beside);
+            game.tap(game.where("Inv_Sticker_1.png"));
+        }
+
+    const Ink card = game.ink(game.find("Inv_Paper_1.png"));
+    const Rect box = card.box;
+    for (Vec2 off : {Vec2{box.right() + 25, box.centre().y}, Vec2{box.centre().x, box.top() + 25}}) {
+        Node& thrown = placeSticker(game, 2);
+        game.press(centre);
+        game.slide(off);
+        game.lift();
+        EXPECT_EQ(thrown.scale(), Scale(0)) << "kept with its middle at " << testing::PrintToString(off);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 5));
