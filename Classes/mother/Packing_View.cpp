@@ -26,7 +26,8 @@ constexpr Numbered<Vec2, 15> kToySpots{{{{467, 431},
 
 constexpr Vec2 kSuitcase{640, 274};
 
-// Anything of a toy that meets the suitcase as it is drawn, open lid and all, drops it in.
+// A toy let go with its middle over the suitcase as it is drawn, open lid and all, drops in. One that lies beside it
+// and is only tapped stays where it lies.
 constexpr Rect kSuitcaseDrawn{514, 148, 212, 190};
 
 // Packed toys lie at a random x in the suitcase, shrunk, between its back and its front.
@@ -191,7 +192,7 @@ void Packing_View::onTouchEnded(const Touch&)
     logPoint(touchPoint);
     if (heldToy == 0)
         return;
-    if (toys[heldToy]->box().intersects(kSuitcaseDrawn))
+    if (kSuitcaseDrawn.contains(toys[heldToy]->position()))
         Check();
     if (heldToy != 0)
         putBack();

@@ -311,6 +311,24 @@ TEST_F(Packing, NeitherASecondFingerNorACancelledTouchStrandsAToy)
     EXPECT_TRUE(isPacked(toy(game, held)));
 }
 
+// The car lies with its roof on the front of the suitcase: a tap on it, or on any toy, packs nothing.
+TEST_F(Packing, ATapOnAToyPacksNothing)
+{
+    while (!listedToys(game).empty()) {
+        const std::vector<int> listed = listedToys(game);
+        for (int number = 1; number <= 15; ++number) {
+            Node& loose = toy(game, number);
+            if (isPacked(loose))
+                continue;
+            game.waitUntil([&] { return !loose.isBusy(); });
+            game.tap(aimAt(game.ink(loose), 0));
+            ASSERT_FALSE(isPacked(loose)) << "toy " << number << " was packed by a tap";
+        }
+        carry(game, listed.front());
+        game.wait(0.25);
+    }
+}
+
 TEST_F(Packing, AToyDroppedInAtOnceKeepsItsPackedSizeAndStaysPacked)
 {
     const std::vector<int> listed = listedToys(game);
