@@ -327,6 +327,21 @@ constexpr Vec2 kInTheOpen{600, 700};
 
 class MomCheckupAims : public MomCheckup, public testing::WithParamInterface<size_t> {
 protected:
+    // The round's point of the drawing: its middle or a corner of its middle third, on the ink, then in later rounds
+    // one near each edge of it, where that is on the ink too.
+    Vec2 roundAim(const Ink& drawn, bool nearEdges = true)
+    {
+        std::vector<Vec2> aims = drawn.aims();
+        for (Vec2 nearEdge : nearEdgesOf(drawn))
+            if (nearEdges && drawn.covers(nearEdge))
+                aims.push_back(nearEdge);
+        if (aims.empty()) {
+            ADD_FAILURE() << "nothing of the target shows on its middle third";
+            return drawn.box.centre();
+        }
+        return aims[GetParam() % aims.size()];
+    }
+
     // The medicine comes as one of six pills.
     Node& picture(const ToolAim& row)
     {
@@ -380,6 +395,17 @@ protected:
         return sides;
     }
 
+    // The tool's side, or else the first side from which its working end comes in from clear of the drawn target, with
+    // the finger in the window.
+    static Vec2 sideClearOf(const Ink& target, Vec2 aim, Vec2 end, Vec2 side)
+    {
+        const Rect near{target.box.x - 40, target.box.y - 40, target.box.width + 80, target.box.height + 80};
+        for (Vec2 each : {side, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{0, 1}})
+            if (!near.contains(aim + each * kRunUp) && Rect::of(windowSize()).contains(aim - end + each * kRunUp))
+                return each;
+        return side;
+    }
+
     int gelNow()
     {
         for (const char* picture : {"Mom_gel1.png", "Mom_gel2.png", "Mom_gel3.png"})
@@ -402,11 +428,11 @@ protected:
     }
 };
 
-// In each round every tool is taken from its thumb at one point of the drawn thumb, and not by a tap clearly beside
-// it; then brought with its working end
-// to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel; it comes in
-// straight from below, and works only there. Before that it is held with its working end 25 units clear of the drawn
-// target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it.
+// In each round every tool is taken from its thumb at one point of the drawn thumb, near its middle or near an edge,
+// and not by a tap clearly beside it; then brought with its working end
+// to one point of what is drawn for it, near its middle or its edge: her mouth, forehead or face, the ring, or the gel;
+// it comes in straight from below, and works only there. Before that it is held with its working end 25 units clear of
+// the drawn target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it.
 TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBesideIt)
 {
     const size_t round = GetParam();
@@ -424,7 +450,7 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
                 << "the thumb was taken beside it, at " << testing::PrintToString(beside);
         }
         game.forget();
-        game.press(aimAt(drawnThumb, round));
+        game.press(roundAim(drawnThumb));
         ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
 
         const Vec2 end = aimFromFinger(row);
@@ -438,10 +464,11 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
             game.move(kInTheOpen);
             gelBefore = gelNow();
         }
-        const Vec2 aim = aimAt(target, round);
-        game.move(aim - end + row.from * kRunUp);  // Not over the target on the way.
+        const Vec2 aim = roundAim(target, row.target != Target::Ring);  // A ring takes only its middle.
+        const Vec2 from = sideClearOf(target, aim, end, row.from);
+        game.move(aim - end + from * kRunUp);  // Not over the target on the way.
         EXPECT_TRUE(bringIn(
-            game, aim, end, [&] { return isWorking(row, gelBefore); }, row.from))
+            game, aim, end, [&] { return isWorking(row, gelBefore); }, from))
             << "aimed at " << testing::PrintToString(aim);
         if (row.tool == kTissue)
             wipeEachDrop(round);
@@ -456,7 +483,7 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, MomCheckupAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, MomCheckupAims, testing::Range<size_t>(0, 9));
 
 TEST(MomCheckupLevel, CanBeFinishedAfterSmallHands)
 {

@@ -189,6 +189,7 @@ TEST_F(Invitation, AStickerIsPickedWhereItIsDrawnAndNotThroughTheClearCornerOfAn
     ASSERT_FALSE(through.empty()) << "the lower sticker does not show beside the upper one";
     ASSERT_FALSE(bare.empty()) << "the upper sticker has no clear corner";
 
+    upper.childByTag(1)->setVisible(true);
     const Vec2 press = through[through.size() / 2];
     game.press(press);
     game.slide(press + Vec2{0, 150});
@@ -318,13 +319,20 @@ TEST_F(Invitation, ACancelledGestureLeavesTheStickerAsItLayAndItsOtherFingersPre
     EXPECT_TRUE(game.sees("Inv_Paper_3.png"));
 }
 
-// Each round taps every button and option at one point of its drawing, and drags a sticker by one point of it onto
-// one point of the middle of the drawn card.
+// Each round taps every button and option at one point of its drawing, near its middle or near an edge, and drags a
+// sticker by one point of it onto one point of the middle of the drawn card.
 class InvitationAims : public Invitation, public testing::WithParamInterface<size_t> {
 protected:
-    // The middle of the drawing or a corner of its middle third, even where that is as pale as what lies behind it,
-    // like the middle of a paper's thumbnail.
-    Vec2 aimAt(Node& node) { return aimsWithin(game.ink(node)).at(GetParam()); }
+    // The middle of the drawing, a corner of its middle third, or a point near one of its edges, even where that is as
+    // pale as what lies behind it, like the middle of a paper's thumbnail.
+    Vec2 aimAt(Node& node)
+    {
+        const Ink drawn = game.ink(node);
+        std::vector<Vec2> aims = aimsWithin(drawn);
+        for (Vec2 nearEdge : nearEdgesOf(drawn))
+            aims.push_back(nearEdge);
+        return aims.at(GetParam());
+    }
 
     void tapAt(Node& node)
     {
@@ -386,7 +394,13 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     }
     Node& sticker = game.find("Inv_Sticker_5.png");
     game.forget();
-    const Vec2 grip = game::aimAt(stickerInk(sticker), GetParam());
+    const Ink drawnSticker = stickerInk(sticker);
+    std::vector<Vec2> grips = drawnSticker.aims();  // Its middle, or near an edge.
+    for (Vec2 nearEdge : nearEdgesOf(drawnSticker))
+        if (drawnSticker.covers(nearEdge))
+            grips.push_back(nearEdge);
+    ASSERT_FALSE(grips.empty());
+    const Vec2 grip = grips[GetParam() % grips.size()];
     game.press(grip);
     EXPECT_EQ(game.heard("tap.mp3"), 1) << "the sticker was not picked up at " << testing::PrintToString(grip);
     const Vec2 middleFromFinger = stickerInk(sticker).box.centre() - grip;
@@ -410,9 +424,9 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     EXPECT_FALSE(game.sees("Txt_Done.png"));
 }
 
-// A tap clearly beside a button, an option, a colour or a close badge, 25 units past its drawing where no other target
-// lies, does nothing; a sticker let go with its middle 25 units off the drawn card is thrown away.
-TEST_F(Invitation, NothingTakesATapOrADropClearlyBesideItsDrawing)
+// A tap clearly beside a button, an option, a colour, the editor's buttons or a close badge, 25 units past its drawing
+// where no other target lies, does nothing.
+TEST_F(Invitation, NothingTakesATapClearlyBesideItsDrawing)
 {
     std::vector<Rect> targets;  // All that a tap may take in the step under test.
     const auto clearOfAll = [&](Vec2 point) {
@@ -446,16 +460,31 @@ TEST_F(Invitation, NothingTakesATapOrADropClearlyBesideItsDrawing)
             << host::nameOf(node) << " took a tap at " << testing::PrintToString(beside);
     };
 
-    std::vector<Node*> steps;
-    for (int step = kPaper; step <= kText; ++step)
-        steps.push_back(
-            &game.find(numbered(step == kPaper ? "Inv_Main_thumb_Press_%d.png" : "Inv_Main_thumb_%d.png", step)));
-    besideEach(steps, expectNoSound);
+    const auto stepButtons = [&] {
+        std::vector<Node*> steps;
+        for (int step = kPaper; step <= kText; ++step)
+            for (const char* look : {"Inv_Main_thumb_%d.png", "Inv_Main_thumb_Press_%d.png"})
+                if (game.sees(numbered(look, step)))
+                    steps.push_back(&game.find(numbered(look, step)));
+        return steps;
+    };
+    besideEach(stepButtons(), expectNoSound);
+    openStep(game, kPattern);  // So that the first is live.
+    besideEach(stepButtons(), expectNoSound);
+    openStep(game, kPaper);
 
     std::vector<Node*> papers;
     for (int option = 1; option <= 5; ++option)
         papers.push_back(&game.find(numbered("Inv_Paper_Thumb_%d.png", option)));
     besideEach(papers, expectNoSound);
+
+    openStep(game, kText);
+    besideEach({&game.find("Txt_Done.png"), &game.find("Txt_close.png")}, [&](Node& button, Vec2 beside) {
+        game.tap(beside);
+        EXPECT_TRUE(game.sees("Txt_Done.png"))
+            << host::nameOf(button) << " took a tap at " << testing::PrintToString(beside);
+    });
+    game.tap(game.where("Txt_close.png"));
 
     openStep(game, kTitle);
     besideEach(game.seen("Color_borde.png"),
@@ -480,11 +509,26 @@ TEST_F(Invitation, NothingTakesATapOrADropClearlyBesideItsDrawing)
             EXPECT_TRUE(game.sees("Inv_Sticker_1.png")) << "the badge took a tap at " << testing::PrintToString(beside);
             game.tap(game.where("Inv_Sticker_1.png"));
         }
+}
 
+// A sticker let go with its middle just inside an edge of the drawn card stays; one let go with its middle 25 units
+// beside it is thrown away. The card's left edge lies by the step buttons, and below it the stickers don't follow.
+TEST_F(Invitation, TheCardKeepsAStickerToItsDrawnEdgesAndNoneBesideThem)
+{
     const Ink card = game.ink(game.find("Inv_Paper_1.png"));
     const Rect box = card.box;
+    openStep(game, kStickers);
+    for (Vec2 inside : nearEdgesOf(card, 20)) {  // Inside its pinked rim.
+        ASSERT_TRUE(card.covers(inside)) << testing::PrintToString(inside);
+        Node& kept = placeSticker(game, 2);
+        game.press(centre);
+        game.slide(inside);
+        game.lift();
+        EXPECT_EQ(kept.scale(), Scale(1)) << "thrown away with its middle at " << testing::PrintToString(inside);
+        game.tap({384, 1000});  // Nothing is selected.
+    }
     for (Vec2 off : {Vec2{box.right() + 25, box.centre().y}, Vec2{box.centre().x, box.top() + 25}}) {
-        Node& thrown = placeSticker(game, 2);
+        Node& thrown = placeSticker(game, 3);
         game.press(centre);
         game.slide(off);
         game.lift();
@@ -492,7 +536,7 @@ TEST_F(Invitation, NothingTakesATapOrADropClearlyBesideItsDrawing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game
