@@ -432,7 +432,8 @@ protected:
 // and not by a tap clearly beside it; then brought with its working end
 // to one point of what is drawn for it, near its middle or its edge: her mouth, forehead or face, the ring, or the gel;
 // it comes in straight from below, and works only there. Before that it is held with its working end 25 units clear of
-// the drawn target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it.
+// the drawn target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it, and
+// not by taps beside it.
 TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBesideIt)
 {
     const size_t round = GetParam();
@@ -475,7 +476,12 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
         game.lift();
         if (row.tool == kCuff) {
             game.wait(0.3);
-            game.tap(aimAt(game.ink(picture(row)), round));
+            const Ink cuff = game.ink(picture(row));
+            for (Vec2 beside : besideOf(cuff))
+                if (Rect::of(windowSize()).contains(beside))
+                    game.tap(beside);
+            EXPECT_EQ(game.heard("Pressure.mp3"), 0) << "pumped by a tap beside the cuff";
+            game.tap(roundAim(cuff));
             EXPECT_EQ(game.heard("Pressure.mp3"), 1);
         }
         if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
