@@ -36,6 +36,9 @@ constexpr float kSlide = 700, kLongSlide = 760;
 constexpr Numbered<Vec2, 8> kDrops{
     {{{347, 894}, {404.5, 895.5}, {322, 785}, {427.5, 775}, {378.5, 865}, {343, 749}, {377, 820.5}, {438.5, 801.5}}}};
 
+// Her lips as they are drawn: what the thermometer's tip, the pill and the glass are brought to.
+constexpr Rect kMouth{345, 735, 72, 33};
+
 constexpr float kMeterY = 592, kDoorY = 352;
 constexpr const char* kMeterFont = "Gotham-Black.ttf";
 
@@ -71,7 +74,8 @@ bool Mom_Checkup::init()
     addMother();
     addTools();
     touchHitBox = add(sprite("brush.png"), {.at = kOutOfSight, .z = -1});
-    mouthMarker = add(sprite("brush.png"), {.at = {384, 757}, .z = -1});
+    mouthMarker = add(sprite("brush.png"), {.at = kMouth.centre(), .z = -1});
+    mouthMarker->setScale({kMouth.width / mouthMarker->width(), kMouth.height / mouthMarker->height()});
     addThermoMeter();
     schedule("ToolAction", 0.6, [this] { ToolAction(); });
     addSweatDrops();

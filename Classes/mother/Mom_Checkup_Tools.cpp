@@ -5,6 +5,7 @@
 #include "Classes/common/Feedback.h"
 #include "Classes/common/SoundAction.h"
 #include "Classes/common/qHelper.h"
+#include "Classes/mother/HitDetectHelper.h"
 #include "Classes/mother/Mom_Checkup.h"
 
 namespace game {
@@ -27,6 +28,12 @@ constexpr int kCoolingSteps = 4, kSweatPerStep = 63, kSweatPerWipe = 3, kNearlyD
 // Opacities of the gel, as it is spread and as the probe rubs it away.
 constexpr int kGelPuddle = 121, kGelPool = 201, kGelEnough = 241, kBabiesFound = 200, kGelGone = 50;
 
+// A tap on the cuff's band, gauge, tube or bulb, and not on the clear corners of its picture.
+bool isDrawnAt(Sprite& picture, Vec2 point)
+{
+    return picture.isUnder(point) && HitDetectHelper::hitTest(&picture, picture.toLocal(point) * picture.scale().x);
+}
+
 TimedActionPtr slideTo(double seconds, const Node& node, float x)
 {
     return moveTo(seconds, {x, node.y()});
@@ -41,8 +48,8 @@ bool Mom_Checkup::onTouchBegan(const Touch&)
         if (thumb->isUnder(touchPoint) && thumb->opacity() == kLit && thumb->isVisible())
             pickUp(tool);
     }
-    const Sprite* cuff = toolPictures[kCuff];
-    if (cuff->isUnder(touchPoint) && cuff->opacity() == kMarked && !cuff->isBusy()) {
+    Sprite* cuff = toolPictures[kCuff];
+    if (isDrawnAt(*cuff, touchPoint) && cuff->opacity() == kMarked && !cuff->isBusy()) {
         pumpCuff();
         return false;
     }
@@ -112,20 +119,21 @@ bool Mom_Checkup::isOnTarget()
 {
     const Sprite* picture = toolPictures[heldTool];
     switch (heldTool) {
-    case kThermometer: return hitBoxAt({-170, -65}).meets(*mouthMarker);
+    case kThermometer: return mouthMarker->isUnder(hitBoxAt({-170, -65}).position());
     case kIceBag: return picture->box().intersects(kForehead);
     case kTissue: return hitBoxAt({0, 0}).box().intersects(kFace);
     case kStethoscope: return distance(hitBoxAt({0, 90}).position(), stethoscopeRing->position()) < kRingReach;
     case kMedicine:
     case kWater: return picture->meets(*mouthMarker);
     case kCuff: return distance(hitBoxAt({-60, 60}).position(), cuffRing->position()) < kRingReach;
-    case kGel: return hitBoxAt({-140, -100}).meets(*gelSpot) && gelSpot->opacity() != 255;
-    case kProbe: return hitBoxAt({-140, 45}).meets(*gelSpot) && gelSpot->opacity() != 0;
+    case kGel: return gelSpot->isUnder(hitBoxAt({-140, -100}).position()) && gelSpot->opacity() != 255;
+    case kProbe: return gelSpot->isUnder(hitBoxAt({-140, 45}).position()) && gelSpot->opacity() != 0;
     default: return false;
     }
 }
 
-// Puts the hit box on the tool's working tip, which is that far from the finger.
+// Puts the hit box on the tool's working tip, which is that far from the finger. A tip works on what is drawn under its
+// point.
 const Sprite& Mom_Checkup::hitBoxAt(Vec2 offset)
 {
     touchHitBox->setPosition(touchPoint + offset);

@@ -2,6 +2,7 @@
 
 #include "Classes/common/Feedback.h"
 #include "Classes/common/Setting_panel.h"
+#include "Classes/mother/HitDetectHelper.h"
 
 namespace game {
 
@@ -25,8 +26,9 @@ constexpr Numbered<Vec2, 15> kToySpots{{{{467, 431},
 
 constexpr Vec2 kSuitcase{640, 274};
 
-// Anything of a toy that meets this strip along the suitcase's open mouth drops it in.
-constexpr Rect kMouth{535.5, 226, 126, 30};
+// A toy let go with its middle over the suitcase as it is drawn, open lid and all, drops in. One that lies beside it
+// and is only tapped stays where it lies.
+constexpr Rect kSuitcaseDrawn{514, 148, 212, 190};
 
 // Packed toys lie at a random x in the suitcase, shrunk, between its back and its front.
 constexpr float kPackedLeft = -40, kPackedWidth = 70, kPackedDrop = -20, kPackedScale = 0.7;
@@ -144,15 +146,27 @@ void Packing_View::addHintHand()
 bool Packing_View::onTouchBegan(const Touch&)
 {
     if (heldToy != 0)
-        return true;  // A second finger takes nothing, and its lift lets go of the toy, even one a cancel left held.
-    for (int toy = 1; toy <= kToyCount; ++toy) {
-        const Sprite* picture = toys[toy];
-        if (picture->isUnder(touchPoint) && picture->opacity() == kLoose && !picture->isBusy()) {
-            pickUp(toy);
-            break;
-        }
-    }
+        return true;  // A second finger takes nothing, and its lift lets go of the toy.
+    if (const Sprite* toy = looseToyDrawnAt(touchPoint))
+        pickUp(toy->tag());
     return true;
+}
+
+// The topmost toy drawn under the finger that can be picked up: the clear corners of a toy's picture leave a toy that
+// shows beneath them to the touch.
+const Sprite* Packing_View::looseToyDrawnAt(Vec2 point) const
+{
+    const auto& nodes = children();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const int toy = (*node)->tag();
+        if (toy < 1 || toy > kToyCount || node->get() != toys[toy])
+            continue;
+        Sprite* picture = toys[toy];
+        if (picture->opacity() == kLoose && !picture->isBusy() && picture->isUnder(point) &&
+            HitDetectHelper::hitTest(picture, picture->toLocal(point) * picture->scale().x))
+            return picture;
+    }
+    return nullptr;
 }
 
 void Packing_View::pickUp(int toy)
@@ -178,7 +192,7 @@ void Packing_View::onTouchEnded(const Touch&)
     logPoint(touchPoint);
     if (heldToy == 0)
         return;
-    if (toys[heldToy]->box().intersects(kMouth))
+    if (kSuitcaseDrawn.contains(toys[heldToy]->position()))
         Check();
     if (heldToy != 0)
         putBack();

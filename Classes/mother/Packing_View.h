@@ -30,6 +30,7 @@ private:
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
 
+    const Sprite* looseToyDrawnAt(Vec2 point) const;
     void pickUp(int toy);
     void putBack();
 

@@ -70,7 +70,7 @@ bool invitation_Card::init()
     markStepButton(true);
     setUpdating(true);
     touchListener = listenToPlayer(*this, touchPoint);
-    touchListener->cancelled = [this](const Touch& touch) { forgetFinger(touch); };
+    touchListener->cancelled = [this](const Touch& touch) { abandonGesture(touch); };
     return true;
 }
 
@@ -154,6 +154,7 @@ void invitation_Card::addEditor()
 
 bool invitation_Card::onTouchBegan(const Touch& touch)
 {
+    std::erase(spentFingers, touch.finger);
     if (isEditorOpen())
         return true;
     if (heldSticker)
@@ -170,13 +171,15 @@ void invitation_Card::onTouchMoved(const Touch& touch)
         moveSticker(touch);
 }
 
-void invitation_Card::onTouchEnded(const Touch&)
+void invitation_Card::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
+    if (std::erase(spentFingers, touch.finger) > 0)
+        return;  // It was part of a pinch, and presses no button.
     if (isEditorOpen()) {
         tapEditor();
     } else if (heldSticker) {
-        releaseSticker();
+        releaseSticker(touch);
     } else {
         selectedSticker = 0;
         tapStepButtons();

@@ -56,13 +56,16 @@ private:
     void catchTouches(Sprite& sticker);
     std::vector<Node*> stickers() const;
     bool tapCloseBadge();
+    bool isDrawnAt(Node& sticker, Vec2 windowPoint);
     void pickSticker(const Touch& touch);
     void addFinger(const Touch& touch);
-    void forgetFinger(const Touch& touch);
+    bool isInGesture(const Touch& touch) const;
+    void endGesture(const Touch& touch);
+    void abandonGesture(const Touch& touch);
     void moveSticker(const Touch& touch);
     void dragSticker(Node& sticker);
     void tryBasicToolsGesturesMoved(Node& sticker, const Touch& touchA, const Touch& touchB);
-    void releaseSticker();
+    void releaseSticker(const Touch& touch);
     void puffAway(Vec2 at);
     void update(double) override;
 
@@ -99,7 +102,13 @@ private:
     int stickerZCounter = 10;
     int selectedSticker = 0, heldSticker = 0;  ///< Tags; 0 for none.
     std::vector<Touch> touches;                ///< The fingers of the gesture, the one that picked the sticker first.
-    size_t touchCount = 0;                     ///< Cancelled fingers too, which `touches` no longer has.
+    size_t touchCount = 0;
+    std::vector<int> spentFingers;  ///< Of a gesture that has ended, still down.
+    struct {
+        Vec2 position;
+        Scale scale{1};
+        float rotation = 0;
+    } heldFrom;  ///< How the held sticker lay when it was picked up.
     float prevAngle = 0;
     bool rotationStarted = false;
 };

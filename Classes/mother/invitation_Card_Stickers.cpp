@@ -36,13 +36,9 @@ void invitation_Card::placeSticker(Button& button, int number)
 }
 
 // A sticker drawn over a strip takes a touch on what is drawn of it before the buttons beneath, and hands it to the
-// scene's own handlers. The pixel test keeps the sticker's scale, so the point is scaled with it.
+// scene's own handlers.
 void invitation_Card::catchTouches(Sprite& sticker)
 {
-    const auto isDrawnAt = [&sticker](Vec2 windowPoint) {
-        return sticker.isUnder(windowPoint) &&
-               HitDetectHelper::hitTest(&sticker, sticker.toLocal(windowPoint) * sticker.scale().x);
-    };
     const auto relay = [this](void (invitation_Card::*handler)(const Touch&)) {
         return [this, handler](const Touch& touch) {
             touchPoint = toLocal(touch.point);
@@ -50,15 +46,22 @@ void invitation_Card::catchTouches(Sprite& sticker)
         };
     };
     sticker.listenForTouches({.began =
-                                  [this, isDrawnAt](const Touch& touch) {
-                                      if (isEditorOpen() || !isDrawnAt(touch.point))
+                                  [this, &sticker](const Touch& touch) {
+                                      if (isEditorOpen() || !isDrawnAt(sticker, touch.point))
                                           return false;
                                       touchPoint = toLocal(touch.point);
                                       return onTouchBegan(touch);
                                   },
                               .moved = relay(&invitation_Card::onTouchMoved),
                               .ended = relay(&invitation_Card::onTouchEnded),
-                              .cancelled = [this](const Touch& touch) { forgetFinger(touch); }});
+                              .cancelled = [this](const Touch& touch) { abandonGesture(touch); }});
+}
+
+// The pixel test keeps the sticker's scale, so the point is scaled with it.
+bool invitation_Card::isDrawnAt(Node& sticker, Vec2 windowPoint)
+{
+    return sticker.scale().x > 0 && sticker.isUnder(windowPoint) &&
+           HitDetectHelper::hitTest(&dynamic_cast<Sprite&>(sticker), sticker.toLocal(windowPoint) * sticker.scale().x);
 }
 
 // Topmost first.
@@ -86,13 +89,15 @@ bool invitation_Card::tapCloseBadge()
     return false;
 }
 
+// The topmost sticker drawn under the finger; its clear corners leave what lies beneath to the touch.
 void invitation_Card::pickSticker(const Touch& touch)
 {
     for (Node* sticker : stickers()) {
-        if (sticker->isUnder(touchPoint)) {
+        if (isDrawnAt(*sticker, touch.point)) {
             playTap();
             sticker->setZ(++stickerZCounter);
             heldSticker = selectedSticker = sticker->tag();
+            heldFrom = {sticker->position(), sticker->scale(), sticker->rotation()};
             addFinger(touch);
             return;
         }
@@ -105,16 +110,44 @@ void invitation_Card::addFinger(const Touch& touch)
     ++touchCount;
 }
 
-void invitation_Card::forgetFinger(const Touch& touch)
+bool invitation_Card::isInGesture(const Touch& touch) const
 {
-    std::erase_if(touches, [&](const Touch& known) { return known.finger == touch.finger; });
+    return std::ranges::any_of(touches, [&](const Touch& known) { return known.finger == touch.finger; });
 }
 
+// The fingers of the gesture but this one are still down: their lifts end nothing more.
+void invitation_Card::endGesture(const Touch& touch)
+{
+    for (const Touch& known : touches)
+        if (known.finger != touch.finger)
+            spentFingers.push_back(known.finger);
+    heldSticker = 0;
+    touches.clear();
+    touchCount = 0;
+    rotationStarted = false;
+}
+
+// A cancelled finger of the gesture abandons it: the sticker goes back as it lay when it was picked up, and nothing is
+// thrown away.
+void invitation_Card::abandonGesture(const Touch& touch)
+{
+    std::erase(spentFingers, touch.finger);
+    if (!heldSticker || !isInGesture(touch))
+        return;
+    Node& sticker = *childByTag(heldSticker);
+    sticker.setPosition(heldFrom.position);
+    sticker.setScale(heldFrom.scale);
+    sticker.setRotation(heldFrom.rotation);
+    sticker.setOpacity(kOnCard);
+    endGesture(touch);
+}
+
+// Only the fingers of the gesture move the sticker.
 void invitation_Card::moveSticker(const Touch& touch)
 {
+    if (!isInGesture(touch))
+        return;
     selectedSticker = heldSticker;
-    if (touches.size() != touchCount)
-        return;  // A finger was cancelled: the sticker rests until the next lift lets go of it.
 
     // Fingers report one at a time, and the others' last moves have been applied already.
     for (Touch& known : touches)
@@ -151,17 +184,14 @@ void invitation_Card::tryBasicToolsGesturesMoved(Node& sticker, const Touch& tou
 }
 
 // The lift of any finger ends the whole gesture.
-void invitation_Card::releaseSticker()
+void invitation_Card::releaseSticker(const Touch& touch)
 {
     if (Node* sticker = childByTag(heldSticker); sticker->opacity() == kOffCard) {
         puffAway(touchPoint);
         sticker->setScale(0);
         sticker->setPosition(kDiscardPile);
     }
-    heldSticker = 0;
-    touches.clear();
-    touchCount = 0;
-    rotationStarted = false;
+    endGesture(touch);
 }
 
 void invitation_Card::puffAway(Vec2 at)

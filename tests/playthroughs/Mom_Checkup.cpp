@@ -99,9 +99,7 @@ void expectShownAsItIs(const Play& game)
 
 void playMom_Checkup(Play& game)
 {
-    // Lets go of anything that was left in the hand, and lets any tool that is at work finish.
-    game.tap({740, 700});
-    game.wait(4.5);
+    game.wait(4.5);  // Lets any tool that is at work finish.
     checkup::expectShownAsItIs(game);
     checkup::playUpTo(game, checkup::kBirth);
     game.expectLevelComplete(6);

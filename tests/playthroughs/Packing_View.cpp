@@ -1,5 +1,7 @@
 #include "tests/playthroughs/Packing_View.h"
 
+#include "tests/support/Aim.h"
+
 namespace game {
 namespace packing {
 
@@ -23,9 +25,9 @@ std::vector<int> listedToys(const Play& game)
 
 void carry(Play& game, int number, Vec2 to)
 {
-    const Node& picked = toy(game, number);
+    Node& picked = toy(game, number);
     game.waitUntil([&] { return !picked.isBusy(); });
-    game.press(Play::where(picked));
+    game.press(aimAt(game.ink(picked), 0));
     game.slide(to);
     game.lift();
 }
@@ -58,7 +60,6 @@ void expectShownAsItIs(const Play& game)
 void playPacking_View(Play& game)
 {
     using namespace packing;
-    game.tap({384, 10});  // Lets go of anything that is still held.
     game.wait(0.3);
     expectShownAsItIs(game);
     for (int turn = 1; turn <= 15 && !game.isLevelComplete(); ++turn) {

@@ -21,7 +21,7 @@ std::vector<int> listedToys(const Play& game);
 /// five loose toys, or all that are left, at full size.
 void expectShownAsItIs(const Play& game);
 
-/// Waits until the toy is still, then carries it from where it lies to the point and lets go.
+/// Waits until the toy is still, then carries it by the middle of what shows of it to the point and lets go.
 void carry(Play& game, int number, Vec2 to = kMouth);
 
 }  // namespace packing

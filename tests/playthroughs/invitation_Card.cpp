@@ -146,7 +146,6 @@ void expectShownAsItIs(const Play& game)
 
 void playInvitation(Play& game)
 {
-    game.tap({750, 600});  // Beside the card: lets go of a sticker that a cancelled touch left held.
     game.wait(0.3);
     expectShownAsItIs(game);
     game.shot("invitation_start");

@@ -26,6 +26,17 @@ std::vector<Vec2> aimsWithin(const Ink& drawn)
             {middle.right(), middle.top()}};
 }
 
+std::array<Vec2, 4> nearEdgesOf(const Ink& drawn, float inset)
+{
+    EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
+    const Rect box = drawn.box;
+    const Vec2 middle = box.centre();
+    return {Vec2{box.x + inset, middle.y},
+            {box.right() - inset, middle.y},
+            {middle.x, box.y + inset},
+            {middle.x, box.top() - inset}};
+}
+
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";

@@ -19,6 +19,10 @@ Vec2 aimAt(const Ink& ink, size_t aim);
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);
 
+/// Just inside the drawn box: `inset` units in from its left, right, bottom and top edges, level with its middle, on
+/// the ink or not. Where a finger lands near the rim of what is drawn, as a child's often does.
+std::array<Vec2, 4> nearEdgesOf(const Ink& drawn, float inset = 8);
+
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Mom_Checkup.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -221,6 +222,40 @@ TEST_F(MomCheckup, TouchingTheBoxWhileTheUsedTissueReturnsKeepsTheReward)
     EXPECT_EQ(currentTool(game), kStethoscope);
 }
 
+// A cancelled touch is a tool let go away from the mother: it flies home unrewarded, her wiping and its sound stop, the
+// hint and the ring go, and the next touch picks it up as usual.
+TEST_F(MomCheckup, ACancelledToolGoesHomeAndStopsWhatItStarted)
+{
+    start(kTissue);
+    apply(game, kTissue, [&] { return mom().animation() == "Tissue_Apply"; });
+    ASSERT_FALSE(audio().loopingEffects().empty());
+    game.cancel();
+    EXPECT_NE(mom().animation(), "Tissue_Apply");
+    EXPECT_TRUE(audio().loopingEffects().empty());
+    EXPECT_FALSE(game.sees("Inidication_hand.png"));
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Mom_Tissue_Use.png"));
+    EXPECT_EQ(currentTool(game), kTissue);
+    game.forget();
+    pickUp(game, kTissue);
+    EXPECT_EQ(game.heard("tap.mp3"), 1);
+    game.move(kWall);
+    EXPECT_EQ(game.where("Mom_Tissue_Use.png"), kWall);
+    game.lift();
+
+    playUpTo(game, kStethoscope);
+    game.wait(0.7);
+    pickUp(game, kStethoscope);
+    game.move(kWall);
+    ASSERT_TRUE(game.sees("Ring_Hint.plist"));
+    game.cancel();
+    EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Mom_Stethoscope_Thumb.png"));
+    EXPECT_FALSE(game.sees("Mom_Stethoscope_Use.png"));
+    EXPECT_EQ(currentTool(game), kStethoscope);
+}
+
 // Aiming at what is drawn.
 
 // The ink that lies above a line, with its box.
@@ -240,28 +275,7 @@ Ink above(Ink ink, float y)
     return ink;
 }
 
-// The middle of the ink that lies within `depth` of its far end, that way: where a tool's drawing ends in its tip.
-Vec2 endOf(const Ink& ink, Vec2 way, float depth)
-{
-    const float unit = windowSize().x / static_cast<float>(ink.width);
-    std::vector<std::pair<float, Vec2>> reach;
-    for (int row = 0; row < ink.height; ++row)
-        for (int column = 0; column < ink.width; ++column)
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column]) {
-                const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
-                reach.emplace_back(point.x * way.x + point.y * way.y, point);
-            }
-    const float farthest = std::ranges::max(reach, {}, &std::pair<float, Vec2>::first).first;
-    const float length = std::hypot(way.x, way.y);
-    Vec2 sum;
-    int count = 0;
-    for (const auto& [along, point] : reach)
-        if (along >= farthest - depth * length)
-            sum = sum + point, ++count;
-    return sum * (1.f / static_cast<float>(count));
-}
-
-enum class Target { Mouth, Forehead, Face, Ring, Gel };
+enum class Target { Mouth, Forehead, Face, Ring, Puddle, Gel };
 
 struct ToolAim {
     int tool;
@@ -269,6 +283,9 @@ struct ToolAim {
     Target target;
     Vec2 tipWay;  ///< Towards the working end of the drawing, or none: the tool is aimed with its middle.
     float tipDepth = 0;
+    Vec2 from{0, -1};  ///< The side from which it comes in: one where the run-up lies clear of the target.
+
+    Grip grip() const { return {tipWay / std::hypot(tipWay.x, tipWay.y), tipDepth}; }
 };
 
 // The mother's forehead: her skin above her brows.
@@ -280,6 +297,15 @@ Ink targetInk(Play& game, Skeleton& mom, Target target)
     case Target::Face: return game.ink(mom, "Face");
     case Target::Ring: game.wait(0.5); return game.ink(game.find("Ring_Hint.plist"));  // Until it has spread out.
     case Target::Gel: return game.ink(game.find("Mom_gel3.png"));
+    case Target::Puddle: {  // Where the gel will lie once it is spread.
+        Sprite& gel = dynamic_cast<Sprite&>(*game.all("Mom_gel1.png").at(0));
+        gel.setPicture("Mom_gel3.png");
+        gel.setOpacity(255);
+        const Ink puddle = game.ink(gel);
+        gel.setPicture("Mom_gel1.png");
+        gel.setOpacity(0);
+        return puddle;
+    }
     }
     return {};
 }
@@ -287,12 +313,12 @@ Ink targetInk(Play& game, Skeleton& mom, Target target)
 const ToolAim kToolAims[]{
     {kThermometer, "Mom_Thermometer_use.png", Target::Mouth, {-3, -1}, 15},
     {kIceBag, "Mom_ice_bag_use.png", Target::Forehead, {}},
-    {kTissue, "Mom_Tissue_Use.png", Target::Face, {}},
+    {kTissue, "Mom_Tissue_Use.png", Target::Face, {}, 0, {1, 0}},
     {kStethoscope, "Mom_Stethoscope_Use.png", Target::Ring, {0, 1}, 66},  // The chest piece is 66 across.
     {kMedicine, nullptr, Target::Mouth, {}},
     {kWater, "Mom_Water_Glass_Use.png", Target::Mouth, {}},
-    {kCuff, "Mom_blood_pressure_use1.png", Target::Ring, {-1, 1}, 80},  // The band, some 80 across.
-    {kGel, "Mom_Gel_Use.png", Target::Ring, {-3, -2}, 10},
+    {kCuff, "Mom_blood_pressure_use1.png", Target::Ring, {-1, 0}, 85},  // The band, some 100 across.
+    {kGel, "Mom_Gel_Use.png", Target::Puddle, {-3, -2}, 10},
     {kProbe, "Mom_Ultrasound-Machineuse.png", Target::Gel, {-3, 1}, 25},
 };
 
@@ -301,12 +327,19 @@ constexpr Vec2 kInTheOpen{600, 700};
 
 class MomCheckupAims : public MomCheckup, public testing::WithParamInterface<size_t> {
 protected:
-    // The finger takes the point of the ink that comes with the round; its middle first.
-    static Vec2 pick(const Ink& ink, size_t round)
+    // The round's point of the drawing: its middle or a corner of its middle third, on the ink, then in later rounds
+    // one near each edge of it, where that is on the ink too.
+    Vec2 roundAim(const Ink& drawn, bool nearEdges = true)
     {
-        const std::vector<Vec2> aims = ink.aims();
-        EXPECT_FALSE(aims.empty());
-        return aims.empty() ? ink.box.centre() : aims[round % aims.size()];
+        std::vector<Vec2> aims = drawn.aims();
+        for (Vec2 nearEdge : nearEdgesOf(drawn))
+            if (nearEdges && drawn.covers(nearEdge))
+                aims.push_back(nearEdge);
+        if (aims.empty()) {
+            ADD_FAILURE() << "nothing of the target shows on its middle third";
+            return drawn.box.centre();
+        }
+        return aims[GetParam() % aims.size()];
     }
 
     // The medicine comes as one of six pills.
@@ -323,8 +356,7 @@ protected:
     {
         game.move(kInTheOpen);
         const Ink drawn = game.ink(picture(row));
-        const Vec2 end = row.tipDepth > 0 ? endOf(drawn, row.tipWay, row.tipDepth) : drawn.box.centre();
-        return end - kInTheOpen;
+        return row.tipDepth > 0 ? row.grip().from(drawn, kInTheOpen) : drawn.box.centre() - kInTheOpen;
     }
 
     bool isWorking(const ToolAim& row, int gelBefore)
@@ -344,6 +376,36 @@ protected:
         return false;
     }
 
+    // Where the working end is clearly beside the target: a tip 25 units past its drawing, and a tool held by its
+    // middle with its whole drawing 25 units clear of it. The ice bag above the forehead is left out: it is taken on a
+    // square in her hair, above the drawn forehead, that its drawing still meets there.
+    std::vector<Vec2> clearOf(const ToolAim& row, const Ink& target)
+    {
+        if (row.tipDepth > 0) {
+            const auto sides = besideOf(target);
+            return {sides.begin(), sides.end()};
+        }
+        const Rect held = game.ink(picture(row)).box, box = target.box;
+        const Vec2 middle = box.centre();
+        std::vector<Vec2> sides{{box.x - 25 - held.width / 2, middle.y},
+                                {box.right() + 25 + held.width / 2, middle.y},
+                                {middle.x, box.y - 25 - held.height / 2}};
+        if (row.tool != kIceBag)
+            sides.push_back({middle.x, box.top() + 25 + held.height / 2});
+        return sides;
+    }
+
+    // The tool's side, or else the first side from which its working end comes in from clear of the drawn target, with
+    // the finger in the window.
+    static Vec2 sideClearOf(const Ink& target, Vec2 aim, Vec2 end, Vec2 side)
+    {
+        const Rect near{target.box.x - 40, target.box.y - 40, target.box.width + 80, target.box.height + 80};
+        for (Vec2 each : {side, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{0, 1}})
+            if (!near.contains(aim + each * kRunUp) && Rect::of(windowSize()).contains(aim - end + each * kRunUp))
+                return each;
+        return side;
+    }
+
     int gelNow()
     {
         for (const char* picture : {"Mom_gel1.png", "Mom_gel2.png", "Mom_gel3.png"})
@@ -359,49 +421,75 @@ protected:
         for (Node* drop : game.all("water_drop.png")) {
             game.waitUntil([&] { return drop->scale() == Scale(1); });
             const int before = drop->opacity();
-            game.move(pick(game.ink(*drop), round) - middle);
+            game.move(aimAt(game.ink(*drop), round) - middle);
             EXPECT_LT(drop->opacity(), before) << "drop at " << testing::PrintToString(drop->position());
             game.move(kInTheOpen);
         }
     }
 };
 
-// In each round every tool is taken from its thumb at one point of the drawn thumb, and brought with its working end
-// to one point of the middle of what is drawn for it: her mouth, forehead or face, the ring, or the gel. Then the
-// cuff on her arm is pumped at one point of it.
-TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsTheMiddleOfItsDrawnTarget)
+// In each round every tool is taken from its thumb at one point of the drawn thumb, near its middle or near an edge,
+// and not by a tap clearly beside it; then brought with its working end
+// to one point of what is drawn for it, near its middle or its edge: her mouth, forehead or face, the ring, or the gel;
+// it comes in straight from below, and works only there. Before that it is held with its working end 25 units clear of
+// the drawn target on each side, and does nothing there. Then the cuff on her arm is pumped at one point of it, and
+// not by taps beside it.
+TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBesideIt)
 {
     const size_t round = GetParam();
-    {
-        for (const ToolAim& row : kToolAims) {
-            SCOPED_TRACE("tool " + std::to_string(row.tool));
-            playUpTo(game, row.tool);
-            const Node& wanted = thumb(game, row.tool);
-            game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
+    for (const ToolAim& row : kToolAims) {
+        SCOPED_TRACE("tool " + std::to_string(row.tool));
+        playUpTo(game, row.tool);
+        Node& wanted = thumb(game, row.tool);
+        game.waitUntil([&] { return wanted.opacity() == 255 && wanted.isVisible() && wanted.x() > 150; });
+        const Ink drawnThumb = game.ink(wanted);
+        // The pictures of the slim thermometer, gel and probe take a finger up to 36 units to either side of them.
+        for (Vec2 beside : besideOf(drawnThumb, 40)) {
             game.forget();
-            game.press(pick(game.ink(const_cast<Node&>(wanted)), round));
-            ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
-
-            const Vec2 end = aimFromFinger(row);
-            const Vec2 aim = pick(targetInk(game, mom(), row.target), round);
-            const int gelBefore = gelNow();
-            game.move(aim - end);
-            EXPECT_TRUE(isWorking(row, gelBefore)) << "aimed at " << testing::PrintToString(aim);
-            if (row.tool == kTissue)
-                wipeEachDrop(round);
-            game.lift();
-            if (row.tool == kCuff) {
-                game.wait(0.3);
-                game.tap(pick(game.ink(picture(row)), round));
-                EXPECT_EQ(game.heard("Pressure.mp3"), 1);
-            }
-            if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
-                game.waitUntil([&] { return currentTool(game) > row.tool || row.tool == kCuff; });
+            game.tap(beside);
+            EXPECT_EQ(game.heard("tap.mp3"), 0)
+                << "the thumb was taken beside it, at " << testing::PrintToString(beside);
         }
+        game.forget();
+        game.press(roundAim(drawnThumb));
+        ASSERT_EQ(game.heard("tap.mp3"), 1) << "the thumb was not taken";
+
+        const Vec2 end = aimFromFinger(row);
+        const Ink target = targetInk(game, mom(), row.target);
+        int gelBefore = gelNow();
+        for (Vec2 beside : clearOf(row, target)) {
+            if (!Rect::of(windowSize()).contains(beside - end))
+                continue;
+            game.move(beside - end);
+            EXPECT_FALSE(isWorking(row, gelBefore)) << "working beside, at " << testing::PrintToString(beside);
+            game.move(kInTheOpen);
+            gelBefore = gelNow();
+        }
+        const Vec2 aim = roundAim(target, row.target != Target::Ring);  // A ring takes only its middle.
+        const Vec2 from = sideClearOf(target, aim, end, row.from);
+        game.move(aim - end + from * kRunUp);  // Not over the target on the way.
+        EXPECT_TRUE(bringIn(
+            game, aim, end, [&] { return isWorking(row, gelBefore); }, from))
+            << "aimed at " << testing::PrintToString(aim);
+        if (row.tool == kTissue)
+            wipeEachDrop(round);
+        game.lift();
+        if (row.tool == kCuff) {
+            game.wait(0.3);
+            const Ink cuff = game.ink(picture(row));
+            for (Vec2 beside : besideOf(cuff))
+                if (Rect::of(windowSize()).contains(beside))
+                    game.tap(beside);
+            EXPECT_EQ(game.heard("Pressure.mp3"), 0) << "pumped by a tap beside the cuff";
+            game.tap(roundAim(cuff));
+            EXPECT_EQ(game.heard("Pressure.mp3"), 1);
+        }
+        if (row.tool != kTissue && row.tool != kGel && row.tool != kProbe)
+            game.waitUntil([&] { return currentTool(game) > row.tool || row.tool == kCuff; });
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, MomCheckupAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, MomCheckupAims, testing::Range<size_t>(0, 9));
 
 TEST(MomCheckupLevel, CanBeFinishedAfterSmallHands)
 {

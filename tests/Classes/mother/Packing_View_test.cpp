@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -129,53 +130,131 @@ Ink suitcaseInk(const Play& game)
     return whole;
 }
 
-// Each toy is carried from where it lies and let go with the middle of its drawing on one point of the middle of the
-// drawn suitcase, the lid too: every one of them must go in.
-TEST(PackingLevel, TakesEveryToyLetGoOnTheMiddleOfTheDrawnSuitcase)
+// Where a child lets go of a toy over the suitcase: the middle of its drawing and the corners of the middle third, and
+// points 15 units in from each edge, level with the middle, those of them on the drawing.
+std::vector<Vec2> dropSpots(const Ink& suitcase)
 {
-    size_t aims = 1;
-    for (size_t aim = 0; aim < aims; ++aim) {
-        Play game(static_cast<uint32_t>(aim + 1));
-        game.openLevel(5);
-        game.wait(0.3);
-        const Ink suitcase = suitcaseInk(game);
-        aims = suitcase.aims().size();
-        ASSERT_GE(aims, 4u);
-        const Vec2 target = suitcase.aims()[aim];
-        for (std::vector<int> listed = listedToys(game); !listed.empty(); listed = listedToys(game)) {
-            const int number = listed.front();
-            Node& held = toy(game, number);
-            game.waitUntil([&] { return !held.isBusy(); });
-            game.press(Play::where(held));
-            game.slide(kAside);
-            game.wait(0.25);  // Until it is full size again after the pick.
-            const Vec2 fromFinger = game.ink(held).box.centre() - kAside;
-            game.slide(target - fromFinger);
-            game.lift();
-            ASSERT_TRUE(isPacked(held)) << "toy " << number << " let go with its middle at "
-                                        << testing::PrintToString(target);
-            game.wait(0.25);
-        }
-        game.expectLevelComplete(5);
-    }
+    std::vector<Vec2> spots = aimsWithin(suitcase);
+    const Rect box = suitcase.box;
+    const Vec2 middle = box.centre();
+    for (Vec2 spot :
+         {Vec2{box.x + 15, middle.y}, {box.right() - 15, middle.y}, {middle.x, box.y + 15}, {middle.x, box.top() - 15}})
+        spots.push_back(spot);
+    std::erase_if(spots, [&](Vec2 spot) { return !suitcase.covers(spot); });
+    return spots;
 }
 
-// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath. Each is measured as the
-// room first shows them: a toy put back comes to lie over its neighbours.
-TEST_F(Packing, PicksUpEachToyWhereverItsMiddleIsDrawn)
+// Each toy in turn is let go with its drawing 25 units clear of the drawn suitcase to the left, below and above it, and
+// goes back each time; then with its middle on one spot of the drawn suitcase, and goes in. The suitcase's right edge
+// is too near the window's for a toy to be held clear of it there.
+TEST(PackingLevel, TakesEachToyOnTheDrawnSuitcaseAndNoneClearlyBesideIt)
 {
-    Numbered<std::vector<Vec2>, 15> aims;
-    for (int number = 1; number <= 15; ++number)
-        aims[number] = game.ink(toy(game, number)).aims();
-    for (int number = 1; number <= 15; ++number) {
+    Play game(1);
+    game.openLevel(5);
+    game.wait(0.3);
+    const Ink suitcase = suitcaseInk(game);
+    const std::vector<Vec2> spots = dropSpots(suitcase);
+    ASSERT_GE(spots.size(), 8u);
+    const Rect drawn = suitcase.box;
+    for (size_t turn = 0; !listedToys(game).empty(); ++turn) {
+        const int number = listedToys(game).front();
+        Node& held = toy(game, number);
+        const Vec2 lay = held.position();
+        const auto takeUp = [&] {
+            game.waitUntil([&] { return !held.isBusy(); });
+            game.press(aimAt(game.ink(held), 0));
+            game.slide(kAside);
+            game.wait(0.25);  // Until it is full size again after the pick.
+        };
+        takeUp();
+        const Ink inHand = game.ink(held);
+        const Vec2 fromFinger = inHand.box.centre() - kAside, half{inHand.box.width / 2, inHand.box.height / 2};
+        for (Vec2 beside : {Vec2{drawn.x - 25 - half.x, drawn.centre().y},
+                            {drawn.centre().x, drawn.y - 25 - half.y},
+                            {drawn.centre().x, drawn.top() + 25 + half.y}}) {
+            game.slide(beside - fromFinger);
+            game.lift();
+            EXPECT_FALSE(isPacked(held)) << "toy " << number << " let go with its middle at "
+                                         << testing::PrintToString(beside);
+            ASSERT_EQ(held.position(), lay);
+            takeUp();
+        }
+        const Vec2 spot = spots[turn % spots.size()];
+        game.slide(spot - fromFinger);
+        game.lift();
+        ASSERT_TRUE(isPacked(held)) << "toy " << number << " let go with its middle at "
+                                    << testing::PrintToString(spot);
+        game.wait(0.25);
+    }
+    game.expectLevelComplete(5);
+}
+
+// Where toys overlap, a touch on the one that is drawn on top must not lift the one underneath, nor a touch on what
+// shows of the lower one through the clear corner of the upper one lift the upper one; a touch clearly beside a toy,
+// where no other lies, lifts nothing.
+TEST_F(Packing, PicksUpEachToyWhereItIsDrawnAndNoneBesideIt)
+{
+    const auto& room = toy(game, 1).parent()->children();
+    const auto depth = [&](int number) {
+        return std::ranges::find(room, &toy(game, number), &Ref<Node>::get) - room.begin();
+    };
+    // Without the shadows on the floor.
+    const auto drawnOf = [&](int number) {
+        for (int each = 1; each <= 15; ++each)
+            shadowOf(each).setVisible(false);
+        const Ink ink = game.ink(toy(game, number));
+        for (int each = 1; each <= 15; ++each)
+            shadowOf(each).setVisible(true);
+        return ink;
+    };
+    // Whether the point lies in the box of another toy, drawn above or beneath this one.
+    const auto inABox = [&](int number, Vec2 point, bool above) {
+        for (int other = 1; other <= 15; ++other)
+            if (other != number && toy(game, other).isUnder(point) && (depth(other) > depth(number)) == above)
+                return true;
+        return false;
+    };
+    size_t throughCorners = 0, overOthers = 0;
+    for (int number = 15; number >= 1; --number) {  // Each toy put back comes to lie over the others.
         Node& picture = toy(game, number);
-        for (Vec2 aim : aims[number]) {
-            game.press(aim);
-            EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(aim);
+        const Ink drawn = drawnOf(number);
+        const auto solid = [&](Vec2 point) {  // Not on the faint rim of a neighbour.
+            return std::ranges::all_of(std::array<Vec2, 5>{{{0, 0}, {4, 0}, {-4, 0}, {0, 4}, {0, -4}}},
+                                       [&](Vec2 step) { return drawn.covers(point + step); });
+        };
+        // A press through the clear corner of a toy above comes first: once lifted, this toy lies over all others.
+        std::vector<Vec2> presses;
+        size_t over = 0;
+        for (float x = drawn.box.x + 1; x < drawn.box.right(); x += 5)
+            for (float y = drawn.box.y + 1; y < drawn.box.top(); y += 5) {
+                if (!solid({x, y}))
+                    continue;
+                if (presses.empty() && inABox(number, {x, y}, true))
+                    presses.push_back({x, y}), ++throughCorners;
+                else if (over < 3 && inABox(number, {x, y}, false))
+                    presses.push_back({x, y}), ++over;
+            }
+        overOthers += over;
+        const std::vector<Vec2> aims = drawn.aims();
+        ASSERT_FALSE(aims.empty()) << "toy " << number;
+        presses.insert(presses.end(), aims.begin(), aims.end());
+        for (Vec2 press : presses) {
+            game.press(press);
+            EXPECT_EQ(picture.z(), 10) << "toy " << number << " at " << testing::PrintToString(press);
             game.lift();
             game.wait(0.25);
         }
+        for (Vec2 beside : besideOf(drawn)) {
+            if (!Rect::of(windowSize()).contains(beside) || inABox(number, beside, true) ||
+                inABox(number, beside, false))
+                continue;
+            game.forget();
+            game.tap(beside);
+            EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside toy " << number << " at " << testing::PrintToString(beside);
+        }
     }
+    EXPECT_GE(throughCorners, 4u) << "few toys show through the clear corners of others";
+    EXPECT_GE(overOthers, 6u) << "few toys lie over others";
 }
 
 TEST_F(Packing, APackedToysSlotTakesTheNextToyOfTheOrder)
@@ -195,24 +274,16 @@ TEST_F(Packing, APackedToysSlotTakesTheNextToyOfTheOrder)
     EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
 }
 
-TEST_F(Packing, OnlyAListedToyWhoseBoxMeetsTheMouthGoesIn)
+TEST_F(Packing, OnlyAListedToyGoesIn)
 {
     const int unlisted = firstUnlistedToy();
     const Vec2 unlistedSpot = toy(game, unlisted).position();
     carry(game, unlisted);
     expectLyingWhereItWas(unlisted, unlistedSpot);
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
 
     const int listed = listedToys(game).front();
-    const Vec2 spot = toy(game, listed).position();
-    carry(game, listed, kAside);
-    expectLyingWhereItWas(listed, spot);
-
-    // Its corner just off the mouth's bottom left corner, and then just on it.
-    const Vec2 half = toy(game, listed).size() / 2, mouthCorner{535.5, 226};
-    carry(game, listed, mouthCorner - half - Vec2{2, 2});
-    expectLyingWhereItWas(listed, spot);
-    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
-    carry(game, listed, mouthCorner - half + Vec2{2, 2});
+    carry(game, listed);
     EXPECT_TRUE(isPacked(toy(game, listed)));
     EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
 }
@@ -235,10 +306,27 @@ TEST_F(Packing, NeitherASecondFingerNorACancelledTouchStrandsAToy)
     game.press(Play::where(toy(game, held)));
     game.slide(kAside);
     game.cancel();
-    game.tap({384, 10});
     expectLyingWhereItWas(held, heldSpot);
     carry(game, held);
     EXPECT_TRUE(isPacked(toy(game, held)));
+}
+
+// The car lies with its roof on the front of the suitcase: a tap on it, or on any toy, packs nothing.
+TEST_F(Packing, ATapOnAToyPacksNothing)
+{
+    while (!listedToys(game).empty()) {
+        const std::vector<int> listed = listedToys(game);
+        for (int number = 1; number <= 15; ++number) {
+            Node& loose = toy(game, number);
+            if (isPacked(loose))
+                continue;
+            game.waitUntil([&] { return !loose.isBusy(); });
+            game.tap(aimAt(game.ink(loose), 0));
+            ASSERT_FALSE(isPacked(loose)) << "toy " << number << " was packed by a tap";
+        }
+        carry(game, listed.front());
+        game.wait(0.25);
+    }
 }
 
 TEST_F(Packing, AToyDroppedInAtOnceKeepsItsPackedSizeAndStaysPacked)

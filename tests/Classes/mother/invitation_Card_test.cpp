@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/widget/TextBox.h"
 #include "host/headless/NodeInfo.h"
+#include "tests/support/Aim.h"
 
 namespace game {
 namespace {
@@ -155,10 +156,51 @@ TEST_F(Invitation, TheTopStickerIsPickedAndOnlyTheSelectedOnesBadgeDeletes)
     game.tap(lowerBadge);
     game.wait(0);
     ASSERT_TRUE(game.sees("Inv_Sticker_1.png"));
+    EXPECT_EQ(game.seen("Stiker_close.png").size(), 0);
+    game.tap(centre);
+    game.wait(0);
     EXPECT_EQ(game.seen("Stiker_close.png").size(), 1);
     game.tap(lowerBadge);
     EXPECT_FALSE(game.sees("Inv_Sticker_1.png"));
     EXPECT_TRUE(game.sees("Inv_Sticker_2.png"));
+}
+
+// Where stickers overlap, a press on what shows of the lower one through the clear corner of the upper one lifts the
+// lower one, and a press where neither is drawn lifts none.
+TEST_F(Invitation, AStickerIsPickedWhereItIsDrawnAndNotThroughTheClearCornerOfAnother)
+{
+    Node& lower = firstSticker();
+    const Vec2 lowerSpot = centre - Vec2{110, 0};
+    game.drag(centre, lowerSpot);
+    Node& upper = placeSticker(game, 2);
+    upper.childByTag(1)->setVisible(false);
+    const Ink shown = game.ink(lower), upperInk = game.ink(upper);
+    const Rect upperBox = host::boxInWindow(upper);
+    std::vector<Vec2> through, bare;
+    for (float x = upperBox.x + 2; x < upperBox.right(); x += 4)
+        for (float y = upperBox.y + 2; y < upperBox.top(); y += 4) {
+            if (shown.covers({x, y}) && lower.isUnder({x, y}))
+                through.push_back({x, y});
+            if (!lower.isUnder({x, y}) && !upperInk.covers({x, y}))
+                bare.push_back({x, y});
+            if (bare.size() > 3)
+                bare.pop_back();
+        }
+    ASSERT_FALSE(through.empty()) << "the lower sticker does not show beside the upper one";
+    ASSERT_FALSE(bare.empty()) << "the upper sticker has no clear corner";
+
+    upper.childByTag(1)->setVisible(true);
+    const Vec2 press = through[through.size() / 2];
+    game.press(press);
+    game.slide(press + Vec2{0, 150});
+    game.lift();
+    EXPECT_EQ(lower.position(), (press + Vec2{0, 150})) << "pressed at " << testing::PrintToString(press);
+    EXPECT_EQ(upper.position(), centre);
+
+    game.press(bare.front());
+    game.slide(bare.front() + Vec2{0, -150});
+    game.lift();
+    EXPECT_EQ(upper.position(), centre) << "pressed at " << testing::PrintToString(bare.front());
 }
 
 // Low on the card a sticker is drawn over the title colours: a touch on what is drawn of it must lift it, not tint the
@@ -222,36 +264,73 @@ TEST_F(Invitation, TwoFingersScaleWithinBoundsAndTurn)
     EXPECT_EQ(sticker.position(), centre);
 }
 
-TEST_F(Invitation, ACancelledFingerIsNeverReadAndTheNextLiftEndsTheGesture)
+// A cancel abandons the gesture: the sticker lies as it did when it was picked up, nothing is thrown away, and the
+// fingers still down from it press nothing when they lift.
+TEST_F(Invitation, ACancelledGestureLeavesTheStickerAsItLayAndItsOtherFingersPressNothing)
 {
-    const Node& sticker = firstSticker();
-    for (int nextFinger : {0, 1}) {
-        game.press(centre);
-        game.cancel();
-        game.press({500, 700}, nextFinger);
-        game.slide({560, 680}, nextFinger);
-        game.lift(nextFinger);
-        EXPECT_EQ(sticker.position(), centre);
+    Node& sticker = firstSticker();
+    openStep(game, kPaper);
+    const Vec2 spot{450, 600}, paperThumb = game.where("Inv_Paper_Thumb_3.png");
+    game.drag(centre, spot);
+    game.forget();
+
+    game.press(spot);
+    game.slide({740, 600});
+    ASSERT_EQ(sticker.opacity(), 150);
+    game.cancel();
+    EXPECT_EQ(sticker.position(), spot);
+    EXPECT_EQ(sticker.opacity(), 255);
+    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
+
+    for (bool cancelTheFirst : {false, true}) {
+        game.press(spot);
+        game.press(spot - Vec2{0, 100}, 1);
+        game.move(spot - Vec2{30, 95}, 1);
+        game.move(spot - Vec2{60, 90}, 1);
+        ASSERT_NE(sticker.rotation(), 0);
+        game.cancel(cancelTheFirst ? 0 : 1);
         EXPECT_EQ(sticker.scale(), Scale(1));
         EXPECT_EQ(sticker.rotation(), 0);
+        const int left = cancelTheFirst ? 1 : 0;
+        game.slide(paperThumb, left);
+        game.lift(left);
+        EXPECT_EQ(sticker.position(), spot);
+        EXPECT_FALSE(game.sees("Inv_Paper_3.png")) << "a finger of the gesture picked a paper";
     }
-    game.drag(centre, {500, 400});
+
+    // A pinch ended by a lift: the other finger is spent too.
+    game.press(spot);
+    game.press(spot - Vec2{0, 100}, 1);
+    game.lift();
+    game.slide(paperThumb, 1);
+    game.lift(1);
+    EXPECT_FALSE(game.sees("Inv_Paper_3.png"));
+
+    // A finger that holds nothing moves no sticker, and the next drag moves it as usual.
+    game.press({740, 300}, 1);
+    game.press(spot);
+    game.move({740, 310}, 1);
+    EXPECT_EQ(sticker.position(), spot);
+    game.slide({500, 400});
     EXPECT_EQ(sticker.position(), (Vec2{500, 400}));
+    game.lift();
+    game.lift(1);
+    game.tap(paperThumb);
+    EXPECT_TRUE(game.sees("Inv_Paper_3.png"));
 }
 
-// Each round taps every button and option at one point of its drawing, and drags a sticker by one point of it onto
-// one point of the middle of the drawn card.
+// Each round taps every button and option at one point of its drawing, near its middle or near an edge, and drags a
+// sticker by one point of it onto one point of the middle of the drawn card.
 class InvitationAims : public Invitation, public testing::WithParamInterface<size_t> {
 protected:
-    // The middle of the drawing or a corner of its middle third, even where that is as pale as what lies behind it,
-    // like the middle of a paper's thumbnail.
+    // The middle of the drawing, a corner of its middle third, or a point near one of its edges, even where that is as
+    // pale as what lies behind it, like the middle of a paper's thumbnail.
     Vec2 aimAt(Node& node)
     {
-        const Ink ink = game.ink(node);
-        EXPECT_TRUE(ink.box.hasArea()) << host::nameOf(node) << " at " << testing::PrintToString(Play::where(node));
-        const Rect middle = ink.middleThird();
-        const std::array<Vec2, 5> aims{ink.box.centre(), Vec2{middle.x, middle.y}, Vec2{middle.right(), middle.y},
-                                       Vec2{middle.x, middle.top()}, Vec2{middle.right(), middle.top()}};
+        const Ink drawn = game.ink(node);
+        std::vector<Vec2> aims = aimsWithin(drawn);
+        for (Vec2 nearEdge : nearEdgesOf(drawn))
+            aims.push_back(nearEdge);
         return aims.at(GetParam());
     }
 
@@ -315,13 +394,17 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     }
     Node& sticker = game.find("Inv_Sticker_5.png");
     game.forget();
-    const std::vector<Vec2> grips = stickerInk(sticker).aims();
+    const Ink drawnSticker = stickerInk(sticker);
+    std::vector<Vec2> grips = drawnSticker.aims();  // Its middle, or near an edge.
+    for (Vec2 nearEdge : nearEdgesOf(drawnSticker))
+        if (drawnSticker.covers(nearEdge))
+            grips.push_back(nearEdge);
     ASSERT_FALSE(grips.empty());
     const Vec2 grip = grips[GetParam() % grips.size()];
     game.press(grip);
     EXPECT_EQ(game.heard("tap.mp3"), 1) << "the sticker was not picked up at " << testing::PrintToString(grip);
     const Vec2 middleFromFinger = stickerInk(sticker).box.centre() - grip;
-    game.slide(card.aims()[GetParam() % card.aims().size()] - middleFromFinger);
+    game.slide(game::aimAt(card, GetParam()) - middleFromFinger);
     game.lift();
     game.wait(0.1);
     EXPECT_TRUE(game.sees("Inv_Sticker_5.png"));
@@ -341,7 +424,119 @@ TEST_P(InvitationAims, EveryButtonAndOptionTakesATapOnItsDrawingAndTheCardAStick
     EXPECT_FALSE(game.sees("Txt_Done.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 5));
+// A tap clearly beside a button, an option, a colour, the editor's buttons or a close badge, 25 units past its drawing
+// where no other target lies, does nothing.
+TEST_F(Invitation, NothingTakesATapClearlyBesideItsDrawing)
+{
+    std::vector<Rect> targets;  // All that a tap may take in the step under test.
+    const auto clearOfAll = [&](Vec2 point) {
+        return Rect::of(windowSize()).contains(point) &&
+               std::ranges::none_of(targets, [&](const Rect& box) { return box.contains(point); });
+    };
+    // Those of the nodes whose middle lies in the box are tried; all of them are targets.
+    const auto besideEach = [&](const std::vector<Node*>& all, const std::function<void(Node&, Vec2)>& expectNothing,
+                                Rect within = Rect::of(windowSize())) {
+        targets.clear();
+        std::vector<Node*> nodes;
+        for (Node* node : all) {
+            targets.push_back(host::boxInWindow(*node));
+            if (within.contains(Play::where(*node)))
+                nodes.push_back(node);
+        }
+        size_t tried = 0;
+        for (Node* node : nodes)
+            for (Vec2 beside : besideOf(game.ink(*node)))
+                if (clearOfAll(beside)) {
+                    expectNothing(*node, beside);
+                    ++tried;
+                }
+        EXPECT_GT(tried, 0u);
+    };
+    const auto expectNoSound = [&](Node& node, Vec2 beside) {
+        game.forget();
+        game.tap(beside);
+        game.wait(0.25);
+        EXPECT_EQ(game.heard("tap.mp3"), 0)
+            << host::nameOf(node) << " took a tap at " << testing::PrintToString(beside);
+    };
+
+    const auto stepButtons = [&] {
+        std::vector<Node*> steps;
+        for (int step = kPaper; step <= kText; ++step)
+            for (const char* look : {"Inv_Main_thumb_%d.png", "Inv_Main_thumb_Press_%d.png"})
+                if (game.sees(numbered(look, step)))
+                    steps.push_back(&game.find(numbered(look, step)));
+        return steps;
+    };
+    besideEach(stepButtons(), expectNoSound);
+    openStep(game, kPattern);  // So that the first is live.
+    besideEach(stepButtons(), expectNoSound);
+    openStep(game, kPaper);
+
+    std::vector<Node*> papers;
+    for (int option = 1; option <= 5; ++option)
+        papers.push_back(&game.find(numbered("Inv_Paper_Thumb_%d.png", option)));
+    besideEach(papers, expectNoSound);
+
+    openStep(game, kText);
+    besideEach({&game.find("Txt_Done.png"), &game.find("Txt_close.png")}, [&](Node& button, Vec2 beside) {
+        game.tap(beside);
+        EXPECT_TRUE(game.sees("Txt_Done.png"))
+            << host::nameOf(button) << " took a tap at " << testing::PrintToString(beside);
+    });
+    game.tap(game.where("Txt_close.png"));
+
+    openStep(game, kTitle);
+    besideEach(game.seen("Color_borde.png"),
+               [&](Node&, Vec2 beside) {
+                   const Colour before = game.find("Inv_Title_1.png").colour();
+                   game.tap(beside);
+                   EXPECT_EQ(game.find("Inv_Title_1.png").colour(), before)
+                       << "a colour took a tap at " << testing::PrintToString(beside);
+               },
+               {85, 0, 555, 1024});  // Those whole in the strip's view.
+
+    openStep(game, kStickers);
+    Node& sticker = placeSticker(game, 1);
+    game.drag(centre, {450, 600});
+    game.tap(game.where("Inv_Sticker_1.png"));
+    Node& badge = *sticker.childByTag(1);
+    ASSERT_TRUE(badge.isVisible());
+    targets = {host::boxInWindow(sticker)};
+    for (Vec2 beside : besideOf(game.ink(badge)))
+        if (clearOfAll(beside)) {
+            game.tap(beside);
+            EXPECT_TRUE(game.sees("Inv_Sticker_1.png")) << "the badge took a tap at " << testing::PrintToString(beside);
+            game.tap(game.where("Inv_Sticker_1.png"));
+        }
+}
+
+// A sticker let go with its middle just inside an edge of the drawn card stays; one let go with its middle 25 units
+// beside it is thrown away. The card's left edge lies by the step buttons, and below it the stickers don't follow.
+TEST_F(Invitation, TheCardKeepsAStickerToItsDrawnEdgesAndNoneBesideThem)
+{
+    const Ink card = game.ink(game.find("Inv_Paper_1.png"));
+    const Rect box = card.box;
+    openStep(game, kStickers);
+    for (Vec2 inside : nearEdgesOf(card, 20)) {  // Inside its pinked rim.
+        ASSERT_TRUE(card.covers(inside)) << testing::PrintToString(inside);
+        Node& kept = placeSticker(game, 2);
+        game.press(centre);
+        game.slide(inside);
+        game.lift();
+        EXPECT_EQ(kept.scale(), Scale(1)) << "thrown away with its middle at " << testing::PrintToString(inside);
+        game.tap({384, 1000});  // Nothing is selected.
+    }
+    for (Vec2 off : {Vec2{box.right() + 25, box.centre().y}, Vec2{box.centre().x, box.top() + 25}}) {
+        Node& thrown = placeSticker(game, 3);
+        game.press(centre);
+        game.slide(off);
+        game.lift();
+        EXPECT_EQ(thrown.scale(), Scale(0)) << "kept with its middle at " << testing::PrintToString(off);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePointOfEachTargetARound, InvitationAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game
