@@ -103,7 +103,7 @@ bool bringIn(Play& game, Vec2 aim, Vec2 grip, const std::function<bool()>& taken
     constexpr int kCircles = 40;
     constexpr float kWobble = 3;
     const Vec2 finger = aim - grip;
-    game.slide(finger + side * kRunUp);
+    game.move(finger + side * kRunUp);  // In one move, so that the way there crosses nothing either.
     if (taken()) {
         ADD_FAILURE() << "taken already " << kRunUp << " units off the aim";
         return true;
