@@ -6,6 +6,8 @@
 // in one visit of its scene; the level is complete when both twins are.
 #pragma once
 
+#include <map>
+
 #include "Classes/common/SceneFrame.h"
 #include "Classes/common/Wardrobe.h"
 
@@ -42,7 +44,8 @@ private:
     void tapItems();
 
     void BabyIdel();
-    void SetChar(int item);
+    void land(int flight);
+    void SetChar(int category, int item);
     int& itemOf(int category);
     void putOn(int category, int item);
     void takeOff(int category);
@@ -65,6 +68,13 @@ private:
     Numbered<Sprite*, kWardrobeCategories> categoryButtons{};
     Numbered<Sprite*, kWardrobeCategories> categoryIcons{};
     Numbered<Numbered<Sprite*, kWardrobeItems>, kWardrobeCategories> itemThumbs{};
+
+    /// An item tapped, on its way to the baby.
+    struct Choice {
+        int category, item;
+    };
+    std::map<int, Choice> inFlight;  ///< By the number of its flight, in the order of the taps.
+    int nextFlight = 0;
 
     int currentCategory = 0;
     int dressItem = 0, capItem = 0, gogglesItem = 0, shoesItem = 0, stickerItem = 0;

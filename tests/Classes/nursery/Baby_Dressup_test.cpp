@@ -171,21 +171,71 @@ TEST_F(BabyDressup, TheSwitchButtonWaitsForTheVoice)
     EXPECT_TRUE(game.sees("Dress_boy_button.png"));
 }
 
-// The stars reach the baby after the fade has begun.
-TEST_F(BabyDressup, AnItemThatLandsDuringTheSwitchBelongsToTheTwinItWasChosenFor)
+// The stars reach the baby after the fade has begun, or only after the scene has gone.
+TEST(BabyDressupRaces, AnItemTappedJustBeforeTheSwitchIsWornAndStoredForItsTwin)
 {
-    dress(game, {{{1, 1, 1, 1, 0}}});
+    for (const double before : {0.02, 0.05, 0.15}) {
+        SCOPED_TRACE(testing::PrintToString(before) + " s before the switch");
+        Play game;
+        game.openLevel(13);
+        game.wait(0.3);
+        dress(game, {{{1, 1, 1, 1, 0}}});
+        game.wait(1.5);
+        game.tap(categoryButton(kSticker));
+        game.wait(0.25);
+        game.tap(itemSpot(2));
+        game.wait(before);
+        game.tap(kSwitchButton);
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_TRUE(game.sees("Dress_boy_button.png")) << "the girl stands there";
+        EXPECT_EQ(storedOutfit(Twin::Boy)[kSticker], 2);
+        EXPECT_EQ(storedOutfit(Twin::Girl)[kSticker], 0);
+        EXPECT_TRUE(IsBoyDone) << "his fifth category counts";
+        EXPECT_FALSE(IsGirlDone);
+        switchTwins(game);
+        EXPECT_EQ(baby(game).slotAlpha("Sticker_2"), 1);
+        EXPECT_EQ(baby(game).slotAlpha("Dress_1"), 1);
+    }
+}
+
+// A second finger opens another category while the stars fly: the item is worn in its own category, which alone counts.
+TEST_F(BabyDressup, AnItemIsWornInTheCategoryItWasTappedInWhateverOpensWhileItFlies)
+{
+    game.tap(itemSpot(1));
+    game.wait(0.05);
+    game.tap(categoryButton(kGoggles), 1);
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_1"), 1);
+    EXPECT_EQ(worn("Goggles_1"), 0);
+    EXPECT_EQ(stored("BoyDress"), 1);
+    EXPECT_EQ(stored("BoyGoogle"), 0);
+    EXPECT_EQ(stickerButton().opacity(), 255) << "a dress is on";
+    EXPECT_TRUE(game.sees("Dressup_Main_thumb_Press3.png")) << "the goggles are open";
+
     game.wait(1.5);
-    game.tap(categoryButton(kSticker));
-    game.wait(0.25);
-    game.tap(itemSpot(2));
-    game.wait(0.15);
-    game.tap(kSwitchButton);
-    game.waitUntil([&] { return !stage().isFading(); });
-    EXPECT_EQ(stored("BoySticker"), 2);
-    EXPECT_EQ(stored("GirlSticker"), 0);
+    dress(game, {{{0, 2, 0, 3, 0}}});
+    EXPECT_FALSE(IsBoyDone) << "three categories used; the goggles were not one of them";
+    dress(game, {{{0, 0, 0, 0, 4}}});
+    EXPECT_FALSE(IsBoyDone);
+    choose(game, kGoggles, 5);
     EXPECT_TRUE(IsBoyDone);
-    EXPECT_FALSE(IsGirlDone);
+}
+
+// The dress comes off while a sticker is on its way to it: the sticker does not go on the bare baby.
+TEST_F(BabyDressup, AStickerThatArrivesAfterItsDressCameOffIsNotPutOn)
+{
+    choose(game, kDress, 1);
+    game.wait(1.5);
+    game.tap(itemSpot(1));
+    game.wait(0.02);
+    game.tap(categoryButton(kSticker));
+    game.wait(0.23);
+    game.tap(itemSpot(3));
+    game.wait(0.6);
+    EXPECT_EQ(worn("Dress_1"), 0);
+    EXPECT_EQ(worn("Sticker_3"), 0);
+    EXPECT_EQ(stored("BoyDress"), 0);
+    EXPECT_EQ(stored("BoySticker"), 0);
 }
 
 TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkippingLevels)
