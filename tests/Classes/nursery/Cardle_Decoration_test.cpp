@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Cardle_Decoration.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -320,21 +321,47 @@ TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGo)
     EXPECT_EQ(game.seen(kStar).size(), aims.size() + 2) << "the list's item, the one measured and one for each aim";
 }
 
-// The badge lies on its sticker's corner, partly over the sticker itself.
-TEST_F(Cradles, ATapAnywhereOnTheMiddleThirdOfAStickersBadgeDeletesIt)
+// The badge is small and lies on its sticker's corner, partly over the sticker itself: a tap anywhere on a fingertip's
+// square around its drawn middle deletes the sticker, one clearly beside it does not.
+TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClearlyBeside)
 {
-    startDecorating(kCradleB);
-    chooseFrom(game, Texts, "Cradle_Stiker_Txt1.png");
-    const std::vector<Vec2> aims = game.ink(game.find("Stiker_close.png")).aims();
-    game.forget();
-    for (const Vec2 aim : aims) {
-        SCOPED_TRACE(testing::PrintToString(aim));
-        if (!placedSticker(game, "Cradle_Stiker_Txt1.png"))
-            choose(game, "Cradle_Stiker_Txt1.png");
-        game.tap(aim);
-        EXPECT_FALSE(placedSticker(game, "Cradle_Stiker_Txt1.png"));
+    for (const auto& [category, sticker] :
+         {std::pair{Pictures, std::string(kStar)}, std::pair{Texts, std::string("Cradle_Stiker_Txt1.png")}}) {
+        SCOPED_TRACE(sticker);
+        Play game;
+        game.openLevel(8);
+        buildCradle(game, kCradleA);
+        buildCradle(game, kCradleB);
+        openCradle(game, kCradleB);
+        chooseFrom(game, category, sticker);
+        const Ink badge = game.ink(game.find("Stiker_close.png"));
+        EXPECT_LT(badge.box.width, 44) << "drawn smaller than a fingertip";
+        const Vec2 middle = badge.box.centre();
+
+        for (const Vec2 beside : besideOf(badge)) {
+            SCOPED_TRACE("beside at " + testing::PrintToString(beside));
+            if (!game.sees("Stiker_close.png"))
+                game.tap(Play::where(*placedSticker(game, sticker)));  // Selected again.
+            ASSERT_TRUE(game.sees("Stiker_close.png"));
+            game.tap(beside);
+            EXPECT_TRUE(placedSticker(game, sticker));
+        }
+
+        std::vector<Vec2> aims = aimsWithin(badge);
+        for (const Vec2 corner : {Vec2{-21, -21}, {21, -21}, {-21, 21}, {21, 21}})
+            aims.push_back(middle + corner);
+        game.forget();
+        for (const Vec2 aim : aims) {
+            SCOPED_TRACE("on at " + testing::PrintToString(aim));
+            while (placedSticker(game, sticker))
+                game.drag(Play::where(*placedSticker(game, sticker)), {384, 900});  // Thrown away.
+            game.forget();
+            choose(game, sticker);
+            game.tap(aim);
+            EXPECT_FALSE(placedSticker(game, sticker));
+            EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
+        }
     }
-    EXPECT_EQ(game.heard("Dustbeen_move.mp3"), static_cast<int>(aims.size()));
 }
 
 /// Its aims, and the name of the test for each of them.
