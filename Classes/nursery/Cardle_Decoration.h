@@ -52,6 +52,8 @@ private:
     void onTouchMoved(const Touch&) override;
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
+    bool isHolding() const { return heldPart != 0 || draggedSticker != 0; }
+    bool isAnotherFinger(const Touch& touch) const;
     void tapCradles();
     void showPopup(Layer& popup);
 
@@ -105,6 +107,7 @@ private:
 
     TouchListener* touchListener = nullptr;
     Vec2 touchPoint;
+    int holdingFinger = 0;  ///< The finger that took the part or the sticker held.
     Setting_panel* settingPanel = nullptr;
     Sprite* dimOverlay = nullptr;  ///< Clear while no popup is open. It is the busy lock too.
 

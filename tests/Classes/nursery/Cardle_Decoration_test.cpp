@@ -83,18 +83,33 @@ TEST_F(Cradles, APartSnapsOnceItsMiddleLiesOverTheMiddleHalfOfItsPlace)
     EXPECT_FALSE(game.sees("Cradle_Part_Thumb_4.png")) << "the basket is 430 wide";
 }
 
-TEST_F(Cradles, NeitherASecondFingerNorACancelledTouchStrandsAPart)
+// What is held follows the finger that took it: another finger takes nothing, and neither moves nor drops it.
+TEST_F(Cradles, ASecondFingerNeitherTakesNorDropsThePartInHand)
 {
     openCradle(game, kCradleA);
+    game.press({384, 900}, 1);  // Down before the part is taken.
     game.press(game.where("Cradle_Part_Thumb_1.png"));
-    game.press(game.where("Cradle_Part_Thumb_2.png"), 1);
+    game.press(game.where("Cradle_Part_Thumb_2.png"), 2);
     EXPECT_TRUE(game.sees("Cradle_Part_Thumb_2.png"));
+    game.slide(kSnapSpots[2], 2);
+    game.lift(2);
+    game.slide({384, 800}, 1);
     game.lift(1);
+    EXPECT_FALSE(game.sees("Cradle_Part_Thumb_1.png")) << "still in the first hand";
+    game.slide(kSnapSpots[1]);
     game.lift();
+    EXPECT_EQ(game.find("Cradle_Part_Use1.png").position(), kSnapSpots[1]);
+    EXPECT_FALSE(game.sees("Cradle_Part_Use2.png"));
+}
 
+TEST_F(Cradles, ACancelledTouchPutsThePartBackAtOnceAndTheNextTouchPlaysOn)
+{
+    openCradle(game, kCradleA);
     game.press(game.where("Cradle_Part_Thumb_3.png"));
+    game.slide({600, 800});
     game.cancel();
-    game.tap({384, 900});
+    EXPECT_TRUE(game.sees("Cradle_Part_Thumb_3.png"));
+    EXPECT_FALSE(game.sees("Cradle_Part_Use3.png"));
     for (int part = 1; part <= 4; ++part)
         fitPart(game, part);
     game.wait(2.3);
@@ -153,8 +168,7 @@ TEST_F(Cradles, AStickerLetGoOutsideTheAreaIsDiscardedEvenOnDoneOrAfterACancelle
     game.press(kNewSticker);
     game.slide({384, 800});
     game.cancel();
-    game.tap(kNewSticker);
-    EXPECT_FALSE(placedSticker(game, kMoon));
+    EXPECT_FALSE(placedSticker(game, kMoon)) << "thrown away at once";
 
     game.drag(kNewSticker, game.where("done_button.png"));
     game.wait(0.35);

@@ -209,7 +209,8 @@ TEST(ToyPlayLevel, TouchesWaitForABubbleToOpenAndToClose)
     EXPECT_EQ(game.heard("tap.mp3"), 1) << "while the bubble closes";
 }
 
-TEST(ToyPlayLevel, ASecondFingerOrACancelledTouchStrandsNoToy)
+// The toy in hand follows the finger that took it: another finger neither takes a second toy, nor moves or drops it.
+TEST(ToyPlayLevel, ASecondFingerNeitherTakesNorDropsTheToyInHand)
 {
     Play game;
     open(game);
@@ -217,23 +218,36 @@ TEST(ToyPlayLevel, ASecondFingerOrACancelledTouchStrandsNoToy)
     const Toy other = wanted.toy == kBall ? kDrum : kBall;
     game.forget();
     game.press(kOnTable[wanted.toy]);
+    game.slide(kAboveBoth);
     game.press(kOnTable[other], 1);
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     EXPECT_TRUE(isOnTable(game, other));
+    game.slide(lap(otherThan(wanted.child)), 1);
+    game.lift(1);
+    EXPECT_FALSE(isOnTable(game, wanted.toy)) << "still in the first hand";
+    EXPECT_EQ(game.heard(kRefusal), 0);
+
     game.slide(lap(wanted.child));
     game.lift();
-    game.lift(1);
     EXPECT_EQ(twin(game, wanted.child).animation(), kPlays[wanted.toy].animation);
+}
 
-    const Wish next = awaitWish(game);
-    game.press(kOnTable[next.toy]);
-    game.slide({384, 700});
+// A cancelled touch puts the toy back on the table at once, and the next touch plays as usual.
+TEST(ToyPlayLevel, ACancelledTouchPutsTheToyBackAtOnce)
+{
+    Play game;
+    open(game);
+    const Wish wanted = awaitWish(game);
+    game.forget();
+    game.press(kOnTable[wanted.toy]);
+    game.slide(lap(wanted.child) + Vec2{0, 150});
     game.cancel();
-    game.tap({384, 600});
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
-        EXPECT_TRUE(isOnTable(game, toy)) << "the next lift lets go of what a cancelled touch left";
-    game.drag(kOnTable[next.toy], lap(next.child));
-    EXPECT_EQ(twin(game, next.child).animation(), kPlays[next.toy].animation);
+        EXPECT_TRUE(isOnTable(game, toy));
+    EXPECT_EQ(game.heard(kRefusal), 0);
+    EXPECT_EQ(wish(game), wanted) << "nothing was delivered";
+    game.drag(kOnTable[wanted.toy], lap(wanted.child));
+    EXPECT_EQ(twin(game, wanted.child).animation(), kPlays[wanted.toy].animation);
 }
 
 // A toy held before its wish can be given while the bubble still opens; the bubble must close all the same.
