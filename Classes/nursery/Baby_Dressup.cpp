@@ -116,12 +116,12 @@ void Baby_Dressup::openFirstCategory()
         item->run(easeBackOut(scaleTo(0.2, 1)));
 }
 
-void Baby_Dressup::onTouchEnded(const Touch&)
+void Baby_Dressup::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
     if (tapCategories() || tapSwitchButton())
         return;
-    tapItems();
+    tapItems(touch);
 }
 
 void Baby_Dressup::onKeyReleased(Key key)
@@ -177,12 +177,14 @@ bool Baby_Dressup::tapSwitchButton()
     return true;
 }
 
-void Baby_Dressup::tapItems()
+void Baby_Dressup::tapItems(const Touch& touch)
 {
     for (int item = 1; item <= kWardrobeItems; ++item) {
         Sprite& thumb = *itemThumbs[currentCategory][item];
         if (!thumb.isUnder(touchPoint) || thumb.isBusy())
             continue;
+        if (!presses.isNew(touch, itemAnswers[&thumb]))
+            return;
         thumb.run(pulse(0.8, 0.1));
         audio().play("button_pressed.mp3");
         // The item belongs to the category it was tapped in, whatever is open when the stars arrive.

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "Classes/common/Presses.h"
 #include "Classes/common/SceneFrame.h"
 #include "Classes/common/Wardrobe.h"
 
@@ -33,7 +34,11 @@ private:
     void addItems();
     void openFirstCategory();
 
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const Touch& touch) override
+    {
+        presses.began(touch);
+        return true;
+    }
     void onTouchMoved(const Touch&) override {}
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
@@ -41,7 +46,7 @@ private:
     bool tapCategories();
     void openCategory(int category);
     bool tapSwitchButton();
-    void tapItems();
+    void tapItems(const Touch& touch);
 
     void BabyIdel();
     void land(int flight);
@@ -75,6 +80,8 @@ private:
     };
     std::map<int, Choice> inFlight;  ///< By the number of its flight, in the order of the taps.
     int nextFlight = 0;
+    Presses presses;
+    std::map<const Sprite*, int> itemAnswers;  ///< When each item last sent its stars, for `presses`.
 
     int currentCategory = 0;
     int dressItem = 0, capItem = 0, gogglesItem = 0, shoesItem = 0, stickerItem = 0;

@@ -97,6 +97,20 @@ TEST_F(BabyDressup, TwoCategoriesOpenedAtOnceLeaveOnlyTheSecondShown)
     expectOnlyTheOpenCategoryShown(game);
 }
 
+// Two fingers on one item are one press, however far apart they lift: the dress goes on, and stays on.
+TEST_F(BabyDressup, TwoFingersOnAnItemPutItOnOnce)
+{
+    game.press(itemSpot(2));
+    game.press(itemSpot(2), 1);
+    game.lift();
+    game.wait(0.3);
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_2"), 1);
+    EXPECT_EQ(stored("BoyDress"), 2);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+}
+
 TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
 {
     for (const char* pattern :

@@ -81,6 +81,26 @@ TEST_F(ToyMaking, QuickChoicesArriveInTurnAndTheToyFinishesOneReactionAtATime)
     EXPECT_EQ(body().scale().y, 1);
 }
 
+// Two fingers on one choice are one press, however far apart they lift; one finger tapping twice sends two trails.
+TEST_F(ToyMaking, TwoFingersOnAChoiceSendOneTrail)
+{
+    game.forget();
+    game.press(choiceSpot(3));
+    game.press(choiceSpot(3), 1);
+    game.lift();
+    game.wait(0.5);
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
+
+    game.tap(choiceSpot(3));
+    game.wait(0.5);
+    game.tap(choiceSpot(3));
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 3);
+}
+
 TEST(ToyMakingParts, EachChoiceLandsOnItsSpotAndTheToyAnswersInItsOwnWay)
 {
     enum Answer { kSquash, kTilt, kHop };
