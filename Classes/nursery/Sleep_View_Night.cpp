@@ -161,7 +161,7 @@ void Sleep_View::tapToys()
     if (musicBox->tag() == kUsed)
         return;
     for (int toy = 1; toy <= kToyCount; ++toy)
-        if (toyThumbs[toy]->isUnder(touchPoint) && chosenToy != toy)
+        if (chosenToy != toy && isDrawnNear(*toyThumbs[toy], touchPoint))
             chooseToy(toy);
 }
 

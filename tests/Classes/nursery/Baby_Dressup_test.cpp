@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/Store.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -265,12 +266,13 @@ TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkipping
 }
 
 // Where a child aims: each category button, each item and the switch button take a tap anywhere on their middle third.
+// The buttons and items are cards, whose pale middles may match the panels behind them: they are tapped there too.
 TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     dress(game, {{{1, 0, 0, 0, 0}}});
     for (int category = kSticker; category >= kDress; --category) {
         Node& button = *game.find(numbered("Dressup_Main_thumb_%d.png", category)).parent();
-        for (const Vec2 aim : game.ink(button).aims()) {
+        for (const Vec2 aim : aimsWithin(game.ink(button))) {
             SCOPED_TRACE("category " + std::to_string(category) + " at " + testing::PrintToString(aim));
             game.tap(categoryButton(category == kDress ? kCap : kDress));
             game.wait(0.3);
@@ -280,7 +282,7 @@ TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
         }
     }
     for (int item = 1; item <= kWardrobeItems; ++item)
-        for (const Vec2 aim : game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))).aims()) {
+        for (const Vec2 aim : aimsWithin(game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))))) {
             SCOPED_TRACE("dress " + std::to_string(item) + " at " + testing::PrintToString(aim));
             const float wasWorn = worn(numbered("Dress_%d", item));
             game.tap(aim);
@@ -314,7 +316,7 @@ TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOf
             game.wait(0.3);
             for (int item = 1; item <= kWardrobeItems; ++item) {
                 const std::string thumb = numbered(families[category][twin == Twin::Girl], item);
-                for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+                for (const Vec2 aim : aimsWithin(game.ink(game.find(thumb)))) {
                     SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
                     const int worn = storedOutfit(twin)[category];
                     game.tap(aim);
@@ -326,6 +328,44 @@ TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOf
     }
 }
 
+// The other side of each target: a tap clearly beside a category button, an item or the switch button, where nothing
+// else is drawn, does nothing.
+TEST(BabyDressupTargets, NothingClearlyBesideAButtonOrAnItemActs)
+{
+    Play game;
+    game.openLevel(13);
+    game.wait(0.5);
+    dress(game, {{{1, 0, 0, 0, 0}}});
+    game.wait(1.5);
+    std::vector<Ink> drawn;
+    for (int category = kDress; category <= kSticker; ++category)
+        drawn.push_back(game.ink(
+            *game.find(numbered(category == kDress ? "Dressup_Main_thumb_Press%d.png" : "Dressup_Main_thumb_%d.png",
+                                category))
+                 .parent()));
+    for (int item = 1; item <= kWardrobeItems; ++item)
+        drawn.push_back(game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))));
+    game.find("Dress_girl_button.png").stopActions();  // Still, so that its ink is where it stays.
+    game.find("Dress_girl_button.png").setScale(1);
+    drawn.push_back(game.ink(game.find("Dress_girl_button.png")));
+
+    const Outfit before = storedOutfit(Twin::Boy);
+    for (size_t target = 0; target < drawn.size(); ++target) {
+        std::vector<Ink> others = drawn;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(target));
+        for (const Vec2 beside : besideOfAlone(drawn[target], others)) {
+            SCOPED_TRACE("target " + std::to_string(target) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.tap(beside);
+            game.wait(0.5);
+            EXPECT_TRUE(game.sees("Dressup_Main_thumb_Press1.png")) << "the dresses are still open";
+            EXPECT_EQ(storedOutfit(Twin::Boy).entries, before.entries);
+            EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+            EXPECT_TRUE(game.sees("Dress_girl_button.png")) << "still the boy";
+        }
+    }
+}
+
 TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (size_t aim = 0;; ++aim) {
@@ -333,7 +373,7 @@ TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
         game.openLevel(13);
         game.wait(0.5);
         // It pulses: it is tapped where it shows at that moment.
-        const std::vector<Vec2> aims = game.ink(game.find("Dress_girl_button.png")).aims();
+        const std::vector<Vec2> aims = aimsOn(game.ink(game.find("Dress_girl_button.png")));
         ASSERT_FALSE(aims.empty());
         if (aim >= aims.size())
             break;

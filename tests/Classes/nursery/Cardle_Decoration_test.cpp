@@ -273,7 +273,7 @@ PartPlaces measureParts()
         fitPart(game, part);
     game.wait(0.3);
     for (int part = 1; part <= 4; ++part) {
-        measured.aims[part] = game.ink(game.find(numbered("Cradle_Part_Use%d.png", part))).aims();
+        measured.aims[part] = aimsOn(game.ink(game.find(numbered("Cradle_Part_Use%d.png", part))));
         for (const Vec2 aim : measured.aims[part])
             EXPECT_TRUE(outline.covers(aim)) << "part " << part << " fits where the outline shows it";
     }
@@ -312,6 +312,7 @@ std::vector<Vec2> aimsOnThePreview(Play& game)
             other->setVisible(other == layer);
         std::ranges::copy(game.ink(*layer).aims(), std::back_inserter(aims));
     }
+    EXPECT_GE(aims.size(), 3u);
     for (Node* layer : layers)
         layer->setVisible(true);
     return aims;
@@ -382,7 +383,7 @@ TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClear
 std::vector<std::pair<Vec2, std::string>> aimsOf(Play& game, Node& thing, const std::string& what)
 {
     std::vector<std::pair<Vec2, std::string>> aims;
-    for (const Vec2 aim : game.ink(thing).aims())
+    for (const Vec2 aim : aimsOn(game.ink(thing)))
         aims.emplace_back(aim, what + " at " + testing::PrintToString(aim));
     EXPECT_FALSE(aims.empty()) << what;
     return aims;

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Sleep_View.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -318,7 +319,7 @@ TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
             Play game;
             game.openLevel(16);
             moment.reach(game);
-            const std::vector<Vec2> aims = game.ink(moment.thing(game)).aims();
+            const std::vector<Vec2> aims = aimsOn(game.ink(moment.thing(game)));
             if (aim == 0) {
                 EXPECT_FALSE(aims.empty()) << moment.what;
             }
@@ -332,15 +333,60 @@ TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
     }
 }
 
+// The other side: a tap clearly beside the thing, where nothing else is drawn, does nothing. A mosquito's neighbours
+// are the other mosquitoes; below a blanket lies the bed's front, over the rest of it.
+TEST(SleepViewTargets, NothingClearlyBesideAThingIsTaken)
+{
+    for (const Moment& moment : moments()) {
+        Play game;
+        game.openLevel(16);
+        moment.reach(game);
+        std::vector<Ink> others;
+        if (std::string_view(moment.what) == "blanket")
+            others.push_back(game.ink(game.find("Sleep_bedfront.png")));  // The blanket is tucked in behind it.
+        if (std::string_view(moment.what).starts_with("mosquito"))
+            for (int other = 1; other <= 4; ++other)
+                if (&mosquito(game, other) != &moment.thing(game))
+                    others.push_back(game.ink(mosquito(game, other)));
+        const size_t sides = besideOfAlone(game.ink(moment.thing(game)), others).size();
+        for (size_t side = 0; side < sides; ++side) {
+            // Measured afresh: the mosquitoes fly on.
+            const std::vector<Vec2> beside = besideOfAlone(game.ink(moment.thing(game)), others);
+            if (side >= beside.size())
+                break;
+            SCOPED_TRACE(std::string(moment.what) + " beside at " + testing::PrintToString(beside[side]));
+            game.forget();
+            game.tap(beside[side]);
+            EXPECT_FALSE(moment.isTaken(game));
+        }
+    }
+}
+
+// ... and a tap clearly beside a toy, where no other toy stands, chooses none.
 TEST_F(SleepView, EachToyOnTheTableIsChosenByATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (int toy = 1; toy <= 5; ++toy) {
         const std::string thumb = numbered("Sleep_Toy_Thumb%d.png", toy), onBed = numbered("Sleep_Toy_%d.png", toy);
-        for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+        for (const Vec2 aim : aimsOn(game.ink(game.find(thumb)))) {
             SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
             chooseToy(game, toy == 1 ? 2 : 1);
             game.tap(aim);
             EXPECT_TRUE(game.sees(onBed));
+        }
+    }
+    chooseToy(game, 1);
+    std::vector<Ink> toys;
+    for (int toy = 1; toy <= 5; ++toy)
+        toys.push_back(game.ink(game.find(numbered("Sleep_Toy_Thumb%d.png", toy))));
+    for (size_t toy = 1; toy < toys.size(); ++toy) {
+        std::vector<Ink> others = toys;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(toy));
+        for (const Vec2 beside : besideOfAlone(toys[toy], others)) {
+            SCOPED_TRACE("toy " + std::to_string(toy + 1) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.tap(beside);
+            EXPECT_EQ(game.heard("Button.mp3"), 0);
+            EXPECT_TRUE(game.sees("Sleep_Toy_1.png"));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -278,11 +279,12 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
     Play game;
     open(game);
     game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
-    const std::array<std::vector<Vec2>, 2> aims{game.ink(twin(game, kBoy)).aims(), game.ink(twin(game, kGirl)).aims()};
+    const std::array<std::vector<Vec2>, 2> aims{aimsOn(game.ink(twin(game, kBoy))),
+                                                aimsOn(game.ink(twin(game, kGirl)))};
 
     awaitWish(game);
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
-        for (const Vec2 aim : game.ink(game.find(thumbOf(toy))).aims()) {
+        for (const Vec2 aim : aimsOn(game.ink(game.find(thumbOf(toy))))) {
             SCOPED_TRACE(thumbOf(toy) + " at " + testing::PrintToString(aim));
             game.press(aim);
             EXPECT_FALSE(game.all(thumbOf(toy)).at(0)->isShown()) << "picked up from the table";
