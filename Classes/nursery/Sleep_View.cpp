@@ -3,7 +3,7 @@
 #include "Classes/common/Feedback.h"
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/qHelper.h"
-#include "Classes/mother/HitDetectHelper.h"
+#include "Classes/nursery/Drawn.h"
 
 namespace game {
 
@@ -101,7 +101,7 @@ void Sleep_View::onTouchEnded(const Touch&)
     if (isTappable(*boy.blanket))
         layBlanket(boy);
     else if (isTappable(*musicBox) && isDrawnNear(*musicBox, touchPoint))
-        openMusicBox();
+        openMusicBox();  // Its picture leaves room above the closed box for the open lid.
     else if (isTappable(*girl.blanket))
         layBlanket(girl);
     else if (boy.isCovered() && girl.isCovered())
@@ -114,19 +114,6 @@ void Sleep_View::onTouchEnded(const Touch&)
 void Sleep_View::onKeyReleased(Key key)
 {
     leaveOnBackKey(key, routes::levelMap);
-}
-
-// The music box's picture leaves room above the closed box for the open lid, and the toys' pictures room around the
-// smaller toys: a tap counts on what is drawn, give or take a fingertip.
-bool Sleep_View::isDrawnNear(Sprite& thing, Vec2 point)
-{
-    constexpr float kFingertip = 8;
-    for (const Vec2 off :
-         {Vec2{}, Vec2{kFingertip, 0}, Vec2{-kFingertip, 0}, Vec2{0, kFingertip}, Vec2{0, -kFingertip}})
-        if (const Vec2 at = point + off;
-            thing.isUnder(at) && HitDetectHelper::hitTest(&thing, thing.toLocal(at) * thing.scale().x))
-            return true;
-    return false;
 }
 
 bool Sleep_View::isTappable(const Node& thing) const

@@ -64,7 +64,6 @@ private:
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
     bool isTappable(const Node& thing) const;
-    static bool isDrawnNear(Sprite& thing, Vec2 point);
 
     // The blankets.
     Baby baby(Twin twin);

@@ -578,5 +578,118 @@ TEST_F(Cradles, EveryListChoiceAndResetButtonTakesATapAnywhereOnTheMiddleThirdOf
         }
 }
 
+/// Taps clearly beside each of the targets, where none of the others is drawn: every answer of this scene makes a
+/// sound, and none is heard. Targets packed in a row may have no such side; all of them together must have some.
+void expectNothingBeside(Play& game, const std::vector<std::pair<std::string, Ink>>& targets)
+{
+    const auto near = [](const Ink& other, Vec2 point) {
+        const Rect box = other.box;
+        return box.hasArea() && Rect{box.x - 25, box.y - 25, box.width + 50, box.height + 50}.contains(point);
+    };
+    size_t tried = 0;
+    for (size_t target = 0; target < targets.size(); ++target)
+        for (const Vec2 beside : besideOf(targets[target].second)) {
+            bool isClear = Rect::of(windowSize()).contains(beside);
+            for (size_t other = 0; other < targets.size(); ++other)
+                isClear = isClear && (other == target || !near(targets[other].second, beside));
+            if (!isClear)
+                continue;
+            ++tried;
+            SCOPED_TRACE(targets[target].first + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.press(beside);
+            EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+            game.lift();
+            game.wait(0.4);
+            EXPECT_EQ(game.heard("tap.mp3"), 0);
+            EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
+        }
+    EXPECT_GT(tried, 0u);
+}
+
+/// What is drawn of a cradle in the room: its three layers.
+Ink cradleInk(Play& game, size_t cradle)
+{
+    return game.ink(std::vector<Node*>{game.seen("Main_Cradle_1.png").at(cradle),
+                                       game.seen("Main_Cradle_Sit_1.png").at(cradle),
+                                       game.seen("Main_Cradle_front_1.png").at(cradle)});
+}
+
+// The other side of every button and choice of the scene: a tap clearly beside it, where nothing else is drawn that
+// answers a tap, does nothing.
+TEST_F(Cradles, NothingClearlyBesideAButtonOrAChoiceActs)
+{
+    {
+        SCOPED_TRACE("the unbuilt cradles");
+        const auto fronts = game.seen("Main_Cradle_front_1.png");
+        expectNothingBeside(game, {{"cradle A", game.ink(*fronts.at(0))}, {"cradle B", game.ink(*fronts.at(1))}});
+        EXPECT_FALSE(game.sees("Cardle_Shadow.png"));
+    }
+    openCradle(game, kCradleA);
+    {
+        SCOPED_TRACE("the tray");
+        std::vector<std::pair<std::string, Ink>> thumbs;
+        for (int part = 1; part <= 4; ++part) {
+            const std::string thumb = numbered("Cradle_Part_Thumb_%d.png", part);
+            thumbs.emplace_back(thumb, game.ink(game.find(thumb)));
+        }
+        expectNothingBeside(game, thumbs);
+    }
+    for (int part = 1; part <= 4; ++part)
+        fitPart(game, part);
+    game.wait(2.3);
+    buildCradle(game, kCradleB);
+    {
+        SCOPED_TRACE("the built cradles");
+        expectNothingBeside(game, {{"cradle A", cradleInk(game, 0)}, {"cradle B", cradleInk(game, 1)}});
+        EXPECT_FALSE(game.sees("Car_Popup2.png"));
+    }
+    openCradle(game, kCradleA);
+    {
+        SCOPED_TRACE("the decoration popup");
+        std::vector<std::pair<std::string, Ink>> targets{{"Done", game.ink(game.find("done_button.png"))}};
+        for (int category = Paint; category <= Reset; ++category) {
+            const std::string icon =
+                numbered(category == Paint ? "Cradel_Main_Icon_sel_%d.png" : "Cradel_Main_Icon_%d.png", category);
+            targets.emplace_back(icon, game.ink(*game.find(icon).parent()));
+        }
+        targets.emplace_back("no colour", game.ink(game.find("Cradel_non.png")));
+        for (int colour = 1; colour <= 4; ++colour) {
+            const std::string item = numbered("Cradle_Color_thumb_%d.png", colour);
+            targets.emplace_back(item, game.ink(game.find(item)));
+        }
+        expectNothingBeside(game, targets);
+        EXPECT_TRUE(game.sees("Car_Popup2.png"));
+        EXPECT_TRUE(game.sees("Main_Cradle_front_1.png"));
+    }
+    choose(game, "Cradel_Main_Icon_5.png");
+    {
+        SCOPED_TRACE("the reset dialog");
+        expectNothingBeside(
+            game, {{"Cancel", game.ink(game.find("Pop_cancle.png"))}, {"Done", game.ink(game.find("Pop_Done.png"))}});
+        EXPECT_TRUE(game.sees("Delete_Popup.png"));
+    }
+    choose(game, "Pop_cancle.png");
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "done_button.png");
+    {
+        SCOPED_TRACE("the room panel");
+        std::vector<std::pair<std::string, Ink>> targets{{"cradle A", cradleInk(game, 0)},
+                                                         {"cradle B", cradleInk(game, 1)}};
+        for (int category = 1; category <= 7; ++category) {
+            const std::string icon =
+                numbered(category == 1 ? "Rood_Dec_Icon_Select%d.png" : "Rood_Dec_Icon_%d.png", category);
+            targets.emplace_back(icon, game.ink(*game.find(icon).parent()));
+        }
+        for (int choice = 1; choice <= 5; ++choice) {
+            const std::string thumb = numbered("Room_Dec_Wall_thumb%d.png", choice);
+            targets.emplace_back(thumb, game.ink(game.find(thumb)));
+        }
+        expectNothingBeside(game, targets);
+        EXPECT_TRUE(game.sees("Room_dec_Wall1.png"));
+    }
+}
+
 }  // namespace
 }  // namespace game
