@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// On the sprite's drawn pixels, give or take a fingertip. The sprite may be scaled, uniformly, but not turned.
+/// On the sprite's drawn pixels, or within a fingertip of them. The sprite may be scaled, uniformly, but not turned.
 bool isDrawnNear(Sprite& sprite, Vec2 windowPoint);
 
 }  // namespace game

@@ -34,6 +34,23 @@ std::vector<Vec2> aimsWithin(const Ink& drawn)
             {middle.right(), middle.top()}};
 }
 
+std::array<Vec2, 4> edgesOf(const Ink& drawn, float inset)
+{
+    EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
+    const Rect box = drawn.box;
+    const Vec2 middle = box.centre();
+    return {Vec2{box.x + inset, middle.y},
+            {box.right() - inset, middle.y},
+            {middle.x, box.y + inset},
+            {middle.x, box.top() - inset}};
+}
+
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn)
+{
+    std::ranges::copy(edgesOf(drawn), std::back_inserter(aims));
+    return aims;
+}
+
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";

@@ -22,6 +22,13 @@ std::vector<Vec2> aimsOn(const Ink& ink);
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);
 
+/// Just inside the drawn box, `inset` units from its left, right, lower and upper edge, level with its middle: where a
+/// child aims at the edge of what is drawn. With the aims they tell a target that has slid off its drawing.
+std::array<Vec2, 4> edgesOf(const Ink& drawn, float inset = 15);
+
+/// The aims, and the edges of the drawing.
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn);
+
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);

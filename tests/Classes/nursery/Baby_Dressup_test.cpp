@@ -272,7 +272,8 @@ TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
     dress(game, {{{1, 0, 0, 0, 0}}});
     for (int category = kSticker; category >= kDress; --category) {
         Node& button = *game.find(numbered("Dressup_Main_thumb_%d.png", category)).parent();
-        for (const Vec2 aim : aimsWithin(game.ink(button))) {
+        const Ink drawn = game.ink(button);
+        for (const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
             SCOPED_TRACE("category " + std::to_string(category) + " at " + testing::PrintToString(aim));
             game.tap(categoryButton(category == kDress ? kCap : kDress));
             game.wait(0.3);
@@ -282,7 +283,8 @@ TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
         }
     }
     for (int item = 1; item <= kWardrobeItems; ++item)
-        for (const Vec2 aim : aimsWithin(game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))))) {
+        for (const Ink drawn = game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item)));
+             const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
             SCOPED_TRACE("dress " + std::to_string(item) + " at " + testing::PrintToString(aim));
             const float wasWorn = worn(numbered("Dress_%d", item));
             game.tap(aim);
@@ -316,7 +318,8 @@ TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOf
             game.wait(0.3);
             for (int item = 1; item <= kWardrobeItems; ++item) {
                 const std::string thumb = numbered(families[category][twin == Twin::Girl], item);
-                for (const Vec2 aim : aimsWithin(game.ink(game.find(thumb)))) {
+                for (const Ink drawn = game.ink(game.find(thumb));
+                     const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
                     SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
                     const int worn = storedOutfit(twin)[category];
                     game.tap(aim);
@@ -373,7 +376,8 @@ TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
         game.openLevel(13);
         game.wait(0.5);
         // It pulses: it is tapped where it shows at that moment.
-        const std::vector<Vec2> aims = aimsOn(game.ink(game.find("Dress_girl_button.png")));
+        const Ink drawn = game.ink(game.find("Dress_girl_button.png"));
+        const std::vector<Vec2> aims = withEdges(aimsOn(drawn), drawn);
         ASSERT_FALSE(aims.empty());
         if (aim >= aims.size())
             break;

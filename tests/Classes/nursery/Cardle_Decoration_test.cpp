@@ -383,7 +383,8 @@ TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClear
 std::vector<std::pair<Vec2, std::string>> aimsOf(Play& game, Node& thing, const std::string& what)
 {
     std::vector<std::pair<Vec2, std::string>> aims;
-    for (const Vec2 aim : aimsOn(game.ink(thing)))
+    const Ink drawn = game.ink(thing);
+    for (const Vec2 aim : withEdges(aimsOn(drawn), drawn))
         aims.emplace_back(aim, what + " at " + testing::PrintToString(aim));
     EXPECT_FALSE(aims.empty()) << what;
     return aims;
@@ -509,7 +510,7 @@ TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
         const auto [thumbs, furnishings] = rows[category];
         for (int choice = 1; choice <= 5; ++choice) {
             const std::string thumb = numbered(thumbs, choice);
-            for (const Vec2 aim : cardAims(game.ink(game.find(thumb)))) {
+            for (const Ink drawn = game.ink(game.find(thumb)); const Vec2 aim : withEdges(cardAims(drawn), drawn)) {
                 SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
                 choose(game, numbered(thumbs, choice == 1 ? 2 : 1));
                 game.tap(aim);

@@ -311,18 +311,32 @@ const std::vector<Moment>& moments()
     return all;
 }
 
+/// What is drawn of the thing: the lamp without the glow about it, which is light, not lamp.
+Ink inkOf(Play& game, const Moment& moment)
+{
+    Node& thing = moment.thing(game);
+    std::vector<Node*> glows = game.seen("Sleep_lamp_light.png");
+    for (Node* glow : glows)
+        glow->setVisible(glow->parent() != &thing);
+    const Ink drawn = game.ink(thing);
+    for (Node* glow : glows)
+        glow->setVisible(true);
+    return drawn;
+}
+
 // Each of these is used once, so each aim has a night of its own; the same seed brings back the same moment.
 TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
 {
     for (const Moment& moment : moments()) {
+        SCOPED_TRACE(moment.what);
         for (size_t aim = 0;; ++aim) {
             Play game;
             game.openLevel(16);
             moment.reach(game);
-            const std::vector<Vec2> aims = aimsOn(game.ink(moment.thing(game)));
-            if (aim == 0) {
-                EXPECT_FALSE(aims.empty()) << moment.what;
-            }
+            const Ink drawn = inkOf(game, moment);
+            // The lamp's stem is as pale as the wall behind it: it is aimed at as a whole.
+            const bool isPale = std::string_view(moment.what) == "lamp";
+            const std::vector<Vec2> aims = withEdges(isPale ? aimsWithin(drawn) : aimsOn(drawn), drawn);
             if (aim >= aims.size())
                 break;
             SCOPED_TRACE(std::string(moment.what) + " at " + testing::PrintToString(aims[aim]));
@@ -348,10 +362,10 @@ TEST(SleepViewTargets, NothingClearlyBesideAThingIsTaken)
             for (int other = 1; other <= 4; ++other)
                 if (&mosquito(game, other) != &moment.thing(game))
                     others.push_back(game.ink(mosquito(game, other)));
-        const size_t sides = besideOfAlone(game.ink(moment.thing(game)), others).size();
+        const size_t sides = besideOfAlone(inkOf(game, moment), others).size();
         for (size_t side = 0; side < sides; ++side) {
             // Measured afresh: the mosquitoes fly on.
-            const std::vector<Vec2> beside = besideOfAlone(game.ink(moment.thing(game)), others);
+            const std::vector<Vec2> beside = besideOfAlone(inkOf(game, moment), others);
             if (side >= beside.size())
                 break;
             SCOPED_TRACE(std::string(moment.what) + " beside at " + testing::PrintToString(beside[side]));
@@ -367,7 +381,7 @@ TEST_F(SleepView, EachToyOnTheTableIsChosenByATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (int toy = 1; toy <= 5; ++toy) {
         const std::string thumb = numbered("Sleep_Toy_Thumb%d.png", toy), onBed = numbered("Sleep_Toy_%d.png", toy);
-        for (const Vec2 aim : aimsOn(game.ink(game.find(thumb)))) {
+        for (const Ink drawn = game.ink(game.find(thumb)); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
             chooseToy(game, toy == 1 ? 2 : 1);
             game.tap(aim);

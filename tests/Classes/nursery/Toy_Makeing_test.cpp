@@ -176,7 +176,7 @@ TEST_F(ToyMaking, EachButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (int part = Ribbon; part >= BodyColour; --part) {
         Node& icon = game.find(numbered("Toy_Makeing_Icone_%d.png", part));
-        for (const Vec2 aim : aimsOn(game.ink(*icon.parent()))) {
+        for (const Ink drawn = game.ink(*icon.parent()); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE("button " + std::to_string(part) + " at " + testing::PrintToString(aim));
             selectPart(game, part == Ribbon ? Mouth : Ribbon);
             game.tap(aim);
@@ -184,7 +184,8 @@ TEST_F(ToyMaking, EachButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
             EXPECT_TRUE(game.sees(numbered("Toy_Mk_select_%d.png", part)));
         }
         for (int item = 1; item <= 5; ++item)
-            for (const Vec2 aim : aimsOn(game.ink(game.find(thumbOf(part, item))))) {
+            for (const Ink drawn = game.ink(game.find(thumbOf(part, item)));
+                 const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
                 SCOPED_TRACE(thumbOf(part, item) + " at " + testing::PrintToString(aim));
                 choose(game, item == 1 ? 2 : 1);
                 game.tap(aim);

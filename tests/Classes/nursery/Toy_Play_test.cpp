@@ -284,7 +284,7 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
 
     awaitWish(game);
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
-        for (const Vec2 aim : aimsOn(game.ink(game.find(thumbOf(toy))))) {
+        for (const Ink drawn = game.ink(game.find(thumbOf(toy))); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE(thumbOf(toy) + " at " + testing::PrintToString(aim));
             game.press(aim);
             EXPECT_FALSE(game.all(thumbOf(toy)).at(0)->isShown()) << "picked up from the table";
