@@ -315,5 +315,69 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
     }
 }
 
+// The other side: a toy held so that all of it lies clearly beside a baby, where the other baby is not, is not taken,
+// and a toy is not picked up by a press clearly beside it on the table.
+TEST(ToyPlayTargets, NothingClearlyBesideABabyOrAToyIsTaken)
+{
+    Play game;
+    open(game);
+    game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
+    const std::array<Ink, 2> babies{game.ink(twin(game, kBoy)), game.ink(twin(game, kGirl))};
+    std::vector<Ink> toysOnTable;
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
+        toysOnTable.push_back(game.ink(game.find(thumbOf(toy))));
+
+    awaitWish(game);
+    for (size_t toy = 0; toy < toysOnTable.size(); ++toy) {
+        std::vector<Ink> others = toysOnTable;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(toy));
+        for (const Vec2 beside : besideOfAlone(toysOnTable[toy], others)) {
+            SCOPED_TRACE("toy " + std::to_string(toy + 1) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.press(beside);
+            EXPECT_EQ(game.heard("tap.mp3"), 0);
+            game.lift();
+        }
+    }
+
+    // Each held toy's drawn box, from the finger that holds it.
+    const Vec2 finger{384, 900};
+    std::array<Rect, 5> inHand{};
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall}) {
+        awaitWish(game);
+        game.press(kOnTable[toy]);
+        game.slide(finger);
+        game.wait(0.25);
+        const Rect box = game.ink(game.find(thumbOf(toy))).box;
+        inHand[toy] = {box.x - finger.x, box.y - finger.y, box.width, box.height};
+        game.lift();
+    }
+
+    size_t tried = 0;
+    for (const Child child : {kBoy, kGirl})
+        for (int side = 0; side < 2; ++side) {
+            const Wish wanted = awaitWish(game);
+            const Rect baby = babies[child].box, toy = inHand[wanted.toy];
+            // The toy's box 25 units past the baby's, to its outer side and above it. Below a baby lies the table,
+            // drawn over its lap, where the baby takes a toy as it does on its lap.
+            const std::array<Vec2, 2> fingers{
+                Vec2{child == kBoy ? baby.x - 25 - toy.right() : baby.right() + 25 - toy.x,
+                     baby.centre().y - toy.centre().y},
+                {baby.centre().x - toy.centre().x, baby.top() + 25 - toy.y}};
+            const Vec2 at = fingers[side];
+            if (!Rect::of(windowSize()).contains(at))
+                continue;
+            ++tried;
+            SCOPED_TRACE(std::string(child == kBoy ? "boy" : "girl") + ", held at " + testing::PrintToString(at));
+            game.forget();
+            game.press(kOnTable[wanted.toy]);
+            game.slide(at);
+            game.lift();
+            EXPECT_EQ(game.heard(kRefusal), 0);
+            EXPECT_EQ(wish(game), wanted) << "nothing was delivered";
+        }
+    EXPECT_GE(tried, 2u);
+}
+
 }  // namespace
 }  // namespace game
