@@ -252,6 +252,7 @@ Vec2 heldMiddle(Play& game, Node& held, Vec2 finger)
 /// The aims on each part's place on the outline, seen as the part shows once fitted there; and its middle when held.
 struct PartPlaces {
     Numbered<std::vector<Vec2>, 4> aims;
+    Numbered<Ink, 4> places;
     Numbered<Vec2, 4> heldMiddles;
 };
 
@@ -273,7 +274,8 @@ PartPlaces measureParts()
         fitPart(game, part);
     game.wait(0.3);
     for (int part = 1; part <= 4; ++part) {
-        measured.aims[part] = aimsOn(game.ink(game.find(numbered("Cradle_Part_Use%d.png", part))));
+        measured.places[part] = game.ink(game.find(numbered("Cradle_Part_Use%d.png", part)));
+        measured.aims[part] = aimsOn(measured.places[part]);
         for (const Vec2 aim : measured.aims[part])
             EXPECT_TRUE(outline.covers(aim)) << "part " << part << " fits where the outline shows it";
     }
@@ -300,6 +302,25 @@ TEST(CradlesTargets, EachPartFitsWithItsMiddleAnywhereOnTheMiddleThirdOfItsPlace
     }
 }
 
+// ... and brought in one move from its tray with its drawn middle clearly beside its place, it does not fit.
+TEST(CradlesTargets, NoPartFitsWithItsMiddleClearlyBesideItsPlace)
+{
+    const PartPlaces measured = measureParts();
+    Play game;
+    game.openLevel(8);
+    openCradle(game, kCradleA);
+    for (int part = 1; part <= 4; ++part)
+        for (const Vec2 beside : besideOf(measured.places[part])) {
+            SCOPED_TRACE("part " + std::to_string(part) + " at " + testing::PrintToString(beside));
+            const std::string thumb = numbered("Cradle_Part_Thumb_%d.png", part);
+            game.press(game.where(thumb));
+            game.move(beside - measured.heldMiddles[part]);
+            game.lift();
+            EXPECT_TRUE(game.sees(thumb)) << "back in the tray";
+            EXPECT_FALSE(game.sees(numbered("Cradle_Part_Use%d.png", part)));
+        }
+}
+
 /// The aims on each of the preview's three layers, the stretcher, the seat and the frame, each seen alone for a moment:
 /// they are drawn in much the same colours, over each other.
 std::vector<Vec2> aimsOnThePreview(Play& game)
@@ -318,7 +339,7 @@ std::vector<Vec2> aimsOnThePreview(Play& game)
     return aims;
 }
 
-TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGo)
+TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGoAndNowhereBeside)
 {
     startDecorating(kCradleA);
     const std::vector<Vec2> aims = aimsOnThePreview(game);
@@ -334,6 +355,33 @@ TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGo)
         EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
     }
     EXPECT_EQ(game.seen(kStar).size(), aims.size() + 2) << "the list's item, the one measured and one for each aim";
+
+    // At the edges of the drawn cradle it stays too; let go clearly beside it, it is thrown away.
+    const Ink cradle = game.ink(std::vector<Node*>{&game.find("Main_Cradle_1.png"), &game.find("Main_Cradle_Sit_1.png"),
+                                                   &game.find("Main_Cradle_front_1.png")});
+    const auto placeStar = [&] {  // From the list: the stars placed may lie above it now.
+        for (Node* node : game.seen(kStar))
+            if (dynamic_cast<Button*>(node)) {
+                game.tap(Play::where(*node));
+                game.wait(0.9);
+                return;
+            }
+        FAIL() << "no star in the list";
+    };
+    for (const Vec2 edge : edgesOf(cradle)) {
+        SCOPED_TRACE("edge at " + testing::PrintToString(edge));
+        game.forget();
+        placeStar();
+        game.drag(kNewSticker, edge - middle);
+        EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 0);
+    }
+    for (const Vec2 beside : besideOf(cradle)) {
+        SCOPED_TRACE("beside at " + testing::PrintToString(beside));
+        game.forget();
+        placeStar();
+        game.drag(kNewSticker, beside - middle);
+        EXPECT_EQ(game.heard("Dustbeen_move.mp3"), 1);
+    }
 }
 
 // The badge is small and lies on its sticker's corner, partly over the sticker itself: a tap anywhere on a fingertip's
