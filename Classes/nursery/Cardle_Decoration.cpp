@@ -99,6 +99,7 @@ bool Cardle_Decoration::onTouchBegan(const Touch& touch)
         return false;
     if (isHolding())
         return false;  // One thing in hand at a time: another finger waits until it is let go.
+    presses.began(touch);
 
     pickUpPart();
     // The badge is drawn over its sticker's corner, and only the sticker on top shows one: it is tried first.
@@ -138,7 +139,7 @@ void Cardle_Decoration::onTouchEnded(const Touch& touch)
     if (dimOverlay->opacity() == 0) {
         tapCradles();
         tapRoomButtons();
-        tapRoomThumbs();
+        tapRoomThumbs(touch);
     } else if (heldPart) {
         releasePart();
     } else {

@@ -5,6 +5,9 @@
 // Cardle_Decoration.cpp holds the room and routes the touches. _Parts, _Decor, _Stickers and _Nursery hold the stages.
 #pragma once
 
+#include <map>
+
+#include "Classes/common/Presses.h"
 #include "Classes/common/ResetDialog.h"
 #include "Classes/common/SceneFrame.h"
 
@@ -100,7 +103,7 @@ private:
     ThumbRow& thumbsOf(int category);
     void tapRoomButtons();
     void selectRoomCategory(int category);
-    void tapRoomThumbs();
+    void tapRoomThumbs(const Touch& touch);
     void furnish(int choice);
     void hangMobile(Sprite& hanging, Sprite& pole, int choice);
     void tintHangingIcon(const Cradle& below);
@@ -146,6 +149,8 @@ private:
     ThumbRow wallThumbs, floorThumbs, carpetThumbs, lampThumbs, decorationThumbs, hangingThumbs;
     int roomCategory = Wall;
     Numbered<bool, HangingB> roomFlags;
+    Presses presses;
+    std::map<const Sprite*, int> thumbAnswers;  ///< When each room thumbnail last furnished, for `presses`.
 };
 
 }  // namespace game

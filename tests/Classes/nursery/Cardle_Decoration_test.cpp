@@ -241,6 +241,25 @@ TEST_F(Cradles, RapidCategoryTapsLeaveOneRowOfChoices)
     EXPECT_FALSE(game.sees("Room_Dec_Lamp_thumb1.png"));
 }
 
+// Two fingers on one choice of the room are one press, however far apart they lift.
+TEST_F(Cradles, TwoFingersOnARoomChoiceFurnishOnce)
+{
+    startDecorating(kCradleA);
+    choose(game, "done_button.png");
+    openCradle(game, kCradleB);
+    choose(game, "done_button.png");
+    const Vec2 thumb = game.where("Room_Dec_Wall_thumb3.png");
+    game.forget();
+    game.press(thumb);
+    game.press(thumb, 1);
+    game.lift();
+    game.wait(0.5);
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Room_dec_Wall3.png"));
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+}
+
 // Where a child aims
 
 /// Where the held thing's drawn middle lies from the finger that holds it at `finger`.
