@@ -262,12 +262,6 @@ TEST_F(Cradles, TwoFingersOnARoomChoiceFurnishOnce)
 
 // Where a child aims
 
-/// Where the held thing's drawn middle lies from the finger that holds it at `finger`.
-Vec2 heldMiddle(Play& game, Node& held, Vec2 finger)
-{
-    return game.ink(held).box.centre() - finger;
-}
-
 /// The aims on each part's place on the outline, seen as the part shows once fitted there; and its middle when held.
 struct PartPlaces {
     Numbered<std::vector<Vec2>, 4> aims;
@@ -286,7 +280,7 @@ PartPlaces measureParts()
         const Vec2 finger = game.where(numbered("Cradle_Part_Thumb_%d.png", part)) + Vec2{0, 12};
         game.press(finger - Vec2{0, 12});
         game.move(finger);
-        measured.heldMiddles[part] = heldMiddle(game, game.find(numbered("Cradle_Part_Use%d.png", part)), finger);
+        measured.heldMiddles[part] = Grip{}.from(game.ink(game.find(numbered("Cradle_Part_Use%d.png", part))), finger);
         game.lift();
     }
     for (int part = 1; part <= 4; ++part)
@@ -365,7 +359,7 @@ TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGoAndNowhereB
     chooseFrom(game, Pictures, kStar);
     game.tap({120, 900});  // Deselected, so that its badge is hidden.
     game.wait(0);
-    const Vec2 middle = heldMiddle(game, *placedSticker(game, kStar), kNewSticker);
+    const Vec2 middle = Grip{}.from(game.ink(*placedSticker(game, kStar)), kNewSticker);
     game.forget();
     for (const Vec2 aim : aims) {
         SCOPED_TRACE(testing::PrintToString(aim));
@@ -469,18 +463,6 @@ std::vector<std::pair<Vec2, std::string>> aimsOfCradle(Play& game, size_t cradle
     return aims;
 }
 
-/// A choice drawn on a card is tapped anywhere within the card's frame, on its pale middle too, which the panel's own
-/// colour hides from the ink.
-std::vector<Vec2> cardAims(const Ink& card)
-{
-    const Rect middle = card.middleThird();
-    return {card.box.centre(),
-            {middle.x, middle.y},
-            {middle.right(), middle.y},
-            {middle.x, middle.top()},
-            {middle.right(), middle.top()}};
-}
-
 Node& buttonWith(Play& game, const std::string& icon)
 {
     return *game.find(icon).parent();
@@ -562,7 +544,9 @@ TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
             EXPECT_TRUE(game.sees(numbered("Rood_Dec_Icon_Select%d.png", category)));
         }
     }
-    // Each row of choices, and what each choice hangs or lays in the room; the two hanging rows are one.
+    // Each row of choices, and what each choice hangs or lays in the room; the two hanging rows are one. A choice drawn
+    // on a card is tapped anywhere within the card's frame, on its pale middle too, which the panel's own colour hides
+    // from the ink.
     const Numbered<std::pair<const char*, const char*>, 6> rows{{{
         {"Room_Dec_Wall_thumb%d.png", "Room_dec_Wall%d.png"},
         {"Room_Dec_Floor_thumb%d.png", "Room_dec_Floor%d.png"},
@@ -577,7 +561,7 @@ TEST_F(Cradles, EveryRoomButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
         const auto [thumbs, furnishings] = rows[category];
         for (int choice = 1; choice <= 5; ++choice) {
             const std::string thumb = numbered(thumbs, choice);
-            for (const Ink drawn = game.ink(game.find(thumb)); const Vec2 aim : withEdges(cardAims(drawn), drawn)) {
+            for (const Ink drawn = game.ink(game.find(thumb)); const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
                 SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
                 choose(game, numbered(thumbs, choice == 1 ? 2 : 1));
                 game.tap(aim);

@@ -298,7 +298,7 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
         game.press(kOnTable[toy]);
         game.slide(finger);
         game.wait(0.25);
-        heldMiddles[toy] = game.ink(game.find(thumbOf(toy))).box.centre() - finger;
+        heldMiddles[toy] = Grip{}.from(game.ink(game.find(thumbOf(toy))), finger);
         game.lift();
     }
 
