@@ -112,6 +112,20 @@ TEST_F(BabyDressup, TwoFingersOnAnItemPutItOnOnce)
     EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
 }
 
+// A cancelled touch is an abandoned tap: nothing is put on, and the next tap plays as usual.
+TEST_F(BabyDressup, ACancelledTouchPutsNothingOn)
+{
+    game.forget();
+    game.press(itemSpot(2));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_2"), 0);
+    EXPECT_EQ(stored("BoyDress"), 0);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    choose(game, kDress, 2);
+    EXPECT_EQ(worn("Dress_2"), 1);
+}
+
 TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
 {
     for (const char* pattern :

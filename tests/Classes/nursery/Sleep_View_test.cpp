@@ -116,6 +116,23 @@ TEST(SleepViewBlankets, OnlyTheShiveringBabyIsCoveredAndThenTheOtherShivers)
     EXPECT_EQ(game.heard("Bee_2.mp3"), 1) << "the mosquitoes are coming";
 }
 
+// A cancelled touch is an abandoned tap: the blanket is not laid, and the next tap lays it.
+TEST(SleepViewBlankets, ACancelledTouchLaysNoBlanket)
+{
+    Play game;
+    game.openLevel(16);
+    const Node* blanket = shiveringBabysBlanket(game);
+    game.forget();
+    game.press(blanket->position() + Vec2{0, 100});
+    game.cancel();
+    game.wait(0.3);
+    EXPECT_EQ(shiveringBabysBlanket(game), blanket);
+    EXPECT_EQ(game.heard("Button.mp3"), 0);
+    tapBlanket(game, *blanket);
+    game.wait(0.3);
+    EXPECT_NE(shiveringBabysBlanket(game), blanket);
+}
+
 TEST(SleepViewMosquitoes, ComeWhenBothAreCoveredAndAreSwattedOnceEachAfterArriving)
 {
     Play game;

@@ -102,6 +102,19 @@ TEST_F(ToyMaking, TwoFingersOnAChoiceSendOneTrail)
     EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 3);
 }
 
+// A cancelled touch is an abandoned tap: no trail flies, and the next tap plays as usual.
+TEST_F(ToyMaking, ACancelledTouchSendsNoTrail)
+{
+    game.forget();
+    game.press(choiceSpot(3));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 1)));
+    choose(game, 3);
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 3)));
+}
+
 TEST(ToyMakingParts, EachChoiceLandsOnItsSpotAndTheToyAnswersInItsOwnWay)
 {
     enum Answer { kSquash, kTilt, kHop };
