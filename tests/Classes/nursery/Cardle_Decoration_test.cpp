@@ -397,6 +397,36 @@ TEST_F(Cradles, AStickerStaysWhereverOnTheDrawnCradleItsMiddleIsLetGoAndNowhereB
     }
 }
 
+// A placed sticker is picked up by a press anywhere on what is drawn of it, its edges too, and by none clearly beside.
+TEST_F(Cradles, AStickerIsPickedUpOnWhatIsDrawnOfItAndNotBeside)
+{
+    startDecorating(kCradleA);
+    for (const auto& [category, sticker] :
+         {std::pair{Pictures, std::string(kStar)}, std::pair{Texts, std::string("Cradle_Stiker_Txt2.png")}}) {
+        SCOPED_TRACE(sticker);
+        chooseFrom(game, category, sticker);
+        game.tap({120, 900});  // Deselected, so that its badge is hidden.
+        game.wait(0);
+        const Ink drawn = game.ink(*placedSticker(game, sticker));
+        for (const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
+            SCOPED_TRACE("on at " + testing::PrintToString(aim));
+            game.forget();
+            game.press(aim);
+            game.lift();
+            EXPECT_EQ(game.heard("tap.mp3"), 1);
+            game.tap({120, 900});
+        }
+        for (const Vec2 beside : besideOf(drawn)) {
+            SCOPED_TRACE("beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.press(beside);
+            game.lift();
+            EXPECT_EQ(game.heard("tap.mp3"), 0);
+        }
+        game.drag(Play::where(*placedSticker(game, sticker)), {384, 900});  // Thrown away.
+    }
+}
+
 // The badge is small and lies on its sticker's corner, partly over the sticker itself: a tap anywhere on a fingertip's
 // square around its drawn middle deletes the sticker, one clearly beside it does not.
 TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClearlyBeside)
