@@ -459,8 +459,9 @@ TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClear
         game.forget();
         for (const Vec2 aim : aims) {
             SCOPED_TRACE("on at " + testing::PrintToString(aim));
-            while (placedSticker(game, sticker))
+            for (int tries = 0; tries < 3 && placedSticker(game, sticker); ++tries)
                 game.drag(Play::where(*placedSticker(game, sticker)), {384, 900});  // Thrown away.
+            ASSERT_FALSE(placedSticker(game, sticker));
             game.forget();
             choose(game, sticker);
             game.tap(aim);
