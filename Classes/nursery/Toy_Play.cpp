@@ -29,9 +29,9 @@ constexpr std::array kReactionTimes{2.5, 1.33, 1.67};
 
 constexpr Vec2 kBoySeat{220, 370}, kGirlSeat{550, 370};
 
-/// A baby takes a toy that touches it anywhere from its lap to its face: the zone reaches up to the eyes, and a held
-/// toy stands out above it by half its height.
-constexpr float kDropZoneHeight = 390;
+/// A baby takes a toy that touches it anywhere from its lap to the top of its head: the zone reaches up to the hair,
+/// and a held toy stands out above it by half its height.
+constexpr float kDropZoneHeight = 480;
 constexpr Vec2 kBubbleSpot{300, 770}, kBubbleAnchor{0.1, 0.1}, kInBubble{85, 110};
 constexpr Vec2 kOutOfSight{-500, -500}, kPutBack{-500, -400};
 

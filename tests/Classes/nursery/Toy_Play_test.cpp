@@ -15,7 +15,7 @@ using testing::AnyOf;
 using testing::StartsWith;
 
 constexpr auto kRefusal = "No_sound.mp3";
-constexpr Vec2 kAboveBoth{384, 800};  // Too high for either baby.
+constexpr Vec2 kAboveBoth{384, 900};  // Too high for either baby.
 
 struct ToyPlayed {
     const char* animation;
@@ -279,8 +279,9 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
     Play game;
     open(game);
     game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
-    const std::array<std::vector<Vec2>, 2> aims{aimsOn(game.ink(twin(game, kBoy))),
-                                                aimsOn(game.ink(twin(game, kGirl)))};
+    const std::array<Ink, 2> babies{game.ink(twin(game, kBoy)), game.ink(twin(game, kGirl))};
+    const std::array<std::vector<Vec2>, 2> aims{withEdges(aimsOn(babies[kBoy]), babies[kBoy]),
+                                                withEdges(aimsOn(babies[kGirl]), babies[kGirl])};
 
     awaitWish(game);
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
@@ -303,7 +304,7 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
     }
 
     for (const Child child : {kBoy, kGirl}) {
-        EXPECT_GE(aims[child].size(), 4u);
+        EXPECT_GE(aims[child].size(), 8u);
         for (const Vec2 aim : aims[child]) {
             SCOPED_TRACE(testing::PrintToString(aim));
             const Toy unwanted = awaitWish(game).toy == kDrum ? kBall : kDrum;
