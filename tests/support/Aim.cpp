@@ -45,9 +45,9 @@ std::array<Vec2, 4> edgesOf(const Ink& drawn, float inset)
             {middle.x, box.top() - inset}};
 }
 
-std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn)
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inset)
 {
-    std::ranges::copy(edgesOf(drawn), std::back_inserter(aims));
+    std::ranges::copy(edgesOf(drawn, inset), std::back_inserter(aims));
     return aims;
 }
 

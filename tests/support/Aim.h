@@ -27,7 +27,7 @@ std::vector<Vec2> aimsWithin(const Ink& drawn);
 std::array<Vec2, 4> edgesOf(const Ink& drawn, float inset = 15);
 
 /// The aims, and the edges of the drawing.
-std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn);
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inset = 15);
 
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.

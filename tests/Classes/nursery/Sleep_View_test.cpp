@@ -353,7 +353,10 @@ TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
             const Ink drawn = inkOf(game, moment);
             // The lamp's stem is as pale as the wall behind it: it is aimed at as a whole.
             const bool isPale = std::string_view(moment.what) == "lamp";
-            const std::vector<Vec2> aims = withEdges(isPale ? aimsWithin(drawn) : aimsOn(drawn), drawn);
+            // The music box takes a fingertip round what is drawn: its edges are tried close in, so that a box slid
+            // off its drawing by less than a fingertip is seen too.
+            const float inset = std::string_view(moment.what) == "music box" ? 5 : 15;
+            const std::vector<Vec2> aims = withEdges(isPale ? aimsWithin(drawn) : aimsOn(drawn), drawn, inset);
             if (aim >= aims.size())
                 break;
             SCOPED_TRACE(std::string(moment.what) + " at " + testing::PrintToString(aims[aim]));
