@@ -446,6 +446,7 @@ TEST(CradlesTargets, AStickersBadgeTakesAFingertipAroundItsMiddleAndNothingClear
 
         for (const Vec2 beside : besideOf(badge)) {
             SCOPED_TRACE("beside at " + testing::PrintToString(beside));
+            ASSERT_TRUE(placedSticker(game, sticker)) << "deleted by a tap beside its badge";
             if (!game.sees("Stiker_close.png"))
                 game.tap(Play::where(*placedSticker(game, sticker)));  // Selected again.
             ASSERT_TRUE(game.sees("Stiker_close.png"));
