@@ -116,12 +116,12 @@ void Baby_Dressup::openFirstCategory()
         item->run(easeBackOut(scaleTo(0.2, 1)));
 }
 
-void Baby_Dressup::onTouchEnded(const Touch&)
+void Baby_Dressup::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
     if (tapCategories() || tapSwitchButton())
         return;
-    tapItems();
+    tapItems(touch);
 }
 
 void Baby_Dressup::onKeyReleased(Key key)
@@ -165,6 +165,9 @@ bool Baby_Dressup::tapSwitchButton()
 {
     if (!switchButton->isUnder(touchPoint) || bgSprite->isBusy())
         return false;
+    // What is still flying to the baby is hers, or his, before the scene fades away.
+    while (!inFlight.empty())
+        land(inFlight.begin()->first);
     switchButton->stopActions();
     lock(*bgSprite, kSwitchLock);
     playTap();
@@ -174,17 +177,21 @@ bool Baby_Dressup::tapSwitchButton()
     return true;
 }
 
-void Baby_Dressup::tapItems()
+void Baby_Dressup::tapItems(const Touch& touch)
 {
     for (int item = 1; item <= kWardrobeItems; ++item) {
         Sprite& thumb = *itemThumbs[currentCategory][item];
         if (!thumb.isUnder(touchPoint) || thumb.isBusy())
             continue;
+        if (!presses.isNew(touch, itemAnswers[&thumb]))
+            return;
         thumb.run(pulse(0.8, 0.1));
         audio().play("button_pressed.mp3");
-        // The item goes to whichever category is open when the stars arrive.
+        // The item belongs to the category it was tapped in, whatever is open when the stars arrive.
+        const int flight = nextFlight++;
+        inFlight[flight] = {currentCategory, item};
         flyItem(*this, {thumb.position(), kCategories[currentCategory].target, kTrail, kTrailZ},
-                [this, item] { SetChar(item); });
+                [this, flight] { land(flight); });
         return;
     }
 }
@@ -194,9 +201,21 @@ void Baby_Dressup::BabyIdel()
     babySkeleton->play(twin.idle, Playback::Looping);
 }
 
-void Baby_Dressup::SetChar(int item)
+// Once only: the switch button may have put it on already.
+void Baby_Dressup::land(int flight)
 {
-    const int category = currentCategory;
+    const auto found = inFlight.find(flight);
+    if (found == inFlight.end())
+        return;
+    const Choice choice = found->second;
+    inFlight.erase(found);
+    SetChar(choice.category, choice.item);
+}
+
+void Baby_Dressup::SetChar(int category, int item)
+{
+    if (category == kSticker && dressItem == 0)
+        return;  // The dress it was meant for came off while it flew.
     if (!bgSprite->isBusy()) {
         lock(*bgSprite, kVoiceLock);
         audio().play(numbered("Char_dressup_%d.mp3", chance().below(5) + 1));

@@ -6,6 +6,9 @@
 // in one visit of its scene; the level is complete when both twins are.
 #pragma once
 
+#include <map>
+
+#include "Classes/common/Presses.h"
 #include "Classes/common/SceneFrame.h"
 #include "Classes/common/Wardrobe.h"
 
@@ -31,7 +34,11 @@ private:
     void addItems();
     void openFirstCategory();
 
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const Touch& touch) override
+    {
+        presses.began(touch);
+        return true;
+    }
     void onTouchMoved(const Touch&) override {}
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
@@ -39,10 +46,11 @@ private:
     bool tapCategories();
     void openCategory(int category);
     bool tapSwitchButton();
-    void tapItems();
+    void tapItems(const Touch& touch);
 
     void BabyIdel();
-    void SetChar(int item);
+    void land(int flight);
+    void SetChar(int category, int item);
     int& itemOf(int category);
     void putOn(int category, int item);
     void takeOff(int category);
@@ -65,6 +73,15 @@ private:
     Numbered<Sprite*, kWardrobeCategories> categoryButtons{};
     Numbered<Sprite*, kWardrobeCategories> categoryIcons{};
     Numbered<Numbered<Sprite*, kWardrobeItems>, kWardrobeCategories> itemThumbs{};
+
+    /// An item tapped, on its way to the baby.
+    struct Choice {
+        int category, item;
+    };
+    std::map<int, Choice> inFlight;  ///< By the number of its flight, in the order of the taps.
+    int nextFlight = 0;
+    Presses presses;
+    std::map<const Sprite*, int> itemAnswers;  ///< When each item last sent its stars, for `presses`.
 
     int currentCategory = 0;
     int dressItem = 0, capItem = 0, gogglesItem = 0, shoesItem = 0, stickerItem = 0;

@@ -93,12 +93,13 @@ Cardle_Decoration::Cradle Cardle_Decoration::cradle(int which)
     return {{bodyB, sitB, frontB}, {previewBodyB, previewSitB, previewFrontB}, handB, colourB, patternB, 254, HangingB};
 }
 
-bool Cardle_Decoration::onTouchBegan(const Touch&)
+bool Cardle_Decoration::onTouchBegan(const Touch& touch)
 {
     if (resetDialog.isMoving() || dimOverlay->isBusy())
         return false;
-    if (heldPart || draggedSticker)
-        return true;  // Its lift lets go, even of what a cancelled touch left held.
+    if (isHolding())
+        return false;  // One thing in hand at a time: another finger waits until it is let go.
+    presses.began(touch);
 
     pickUpPart();
     // The badge is drawn over its sticker's corner, and only the sticker on top shows one: it is tried first.
@@ -108,27 +109,37 @@ bool Cardle_Decoration::onTouchBegan(const Touch&)
     } else {
         answerResetDialog();
     }
+    if (isHolding())
+        holdingFinger = touch.finger;
     return true;
 }
 
-void Cardle_Decoration::onTouchMoved(const Touch&)
+// What is held follows the finger that took it, and only that finger lets it go.
+bool Cardle_Decoration::isAnotherFinger(const Touch& touch) const
 {
+    return isHolding() && touch.finger != holdingFinger;
+}
+
+void Cardle_Decoration::onTouchMoved(const Touch& touch)
+{
+    if (isAnotherFinger(touch))
+        return;
     if (heldPart)
         dragPart();
     else if (draggedSticker)
         dragSticker();
 }
 
-void Cardle_Decoration::onTouchEnded(const Touch&)
+void Cardle_Decoration::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
-    if (dimOverlay->isBusy())
-        return;  // A finger that was down before a popup began to open or close.
+    if (dimOverlay->isBusy() || isAnotherFinger(touch))
+        return;  // A finger that was down before a popup began to open or close, or beside one that holds something.
 
     if (dimOverlay->opacity() == 0) {
         tapCradles();
         tapRoomButtons();
-        tapRoomThumbs();
+        tapRoomThumbs(touch);
     } else if (heldPart) {
         releasePart();
     } else {

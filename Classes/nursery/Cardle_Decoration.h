@@ -5,6 +5,9 @@
 // Cardle_Decoration.cpp holds the room and routes the touches. _Parts, _Decor, _Stickers and _Nursery hold the stages.
 #pragma once
 
+#include <map>
+
+#include "Classes/common/Presses.h"
 #include "Classes/common/ResetDialog.h"
 #include "Classes/common/SceneFrame.h"
 
@@ -52,6 +55,8 @@ private:
     void onTouchMoved(const Touch&) override;
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
+    bool isHolding() const { return heldPart != 0 || draggedSticker != 0; }
+    bool isAnotherFinger(const Touch& touch) const;
     void tapCradles();
     void showPopup(Layer& popup);
 
@@ -98,13 +103,14 @@ private:
     ThumbRow& thumbsOf(int category);
     void tapRoomButtons();
     void selectRoomCategory(int category);
-    void tapRoomThumbs();
+    void tapRoomThumbs(const Touch& touch);
     void furnish(int choice);
     void hangMobile(Sprite& hanging, Sprite& pole, int choice);
     void tintHangingIcon(const Cradle& below);
 
     TouchListener* touchListener = nullptr;
     Vec2 touchPoint;
+    int holdingFinger = 0;  ///< The finger that took the part or the sticker held.
     Setting_panel* settingPanel = nullptr;
     Sprite* dimOverlay = nullptr;  ///< Clear while no popup is open. It is the busy lock too.
 
@@ -143,6 +149,8 @@ private:
     ThumbRow wallThumbs, floorThumbs, carpetThumbs, lampThumbs, decorationThumbs, hangingThumbs;
     int roomCategory = Wall;
     Numbered<bool, HangingB> roomFlags;
+    Presses presses;
+    std::map<const Sprite*, int> thumbAnswers;  ///< When each room thumbnail last furnished, for `presses`.
 };
 
 }  // namespace game

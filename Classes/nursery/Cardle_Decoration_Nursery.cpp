@@ -95,12 +95,14 @@ void Cardle_Decoration::selectRoomCategory(int category)
     roomIcons[category]->setPicture(numbered("Rood_Dec_Icon_Select%d.png", category));
 }
 
-void Cardle_Decoration::tapRoomThumbs()
+void Cardle_Decoration::tapRoomThumbs(const Touch& touch)
 {
     for (int choice = 1; choice <= ThumbRow::size(); ++choice) {
         Sprite& thumb = *thumbsOf(roomCategory)[choice];
         if (!thumb.isUnder(touchPoint) || thumb.isBusy())
             continue;
+        if (!presses.isNew(touch, thumbAnswers[&thumb]))
+            return;
         playTap();
         thumb.run(pulse(0.8, 0.1));
         playSparkle();

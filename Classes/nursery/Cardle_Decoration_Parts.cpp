@@ -1,6 +1,7 @@
 // Building a cradle: four parts are dragged onto its outline. One popup serves both cradles.
 #include "Classes/common/Feedback.h"
 #include "Classes/nursery/Cardle_Decoration.h"
+#include "Classes/nursery/Drawn.h"
 
 namespace game {
 
@@ -59,10 +60,11 @@ void Cardle_Decoration::openPartsPopup(const Cradle& chosen)
     showPopup(*partsPopup);
 }
 
+// On what is drawn of a part: the slim posts stand in wide thumbnails.
 void Cardle_Decoration::pickUpPart()
 {
     for (int k = 1; k <= kParts.size(); ++k) {
-        if (!partThumbs[k]->isVisible() || !partThumbs[k]->isUnder(touchPoint))
+        if (!partThumbs[k]->isVisible() || !isDrawnNear(*partThumbs[k], touchPoint))
             continue;
         audio().play("button_pressed.mp3");
         heldPart = k;

@@ -19,9 +19,22 @@ constexpr Vec2 kPreviewOffset{60, 0};
 // Tags.
 constexpr int kBadge = 1, kPastedPicture = 5;
 
+/// The badge is small: a fingertip anywhere on a square this wide around its middle presses it.
+constexpr float kBadgeReach = 48;
+
 Node& badgeOf(const Node& sticker)
 {
     return *sticker.childByTag(kBadge);
+}
+
+bool isOnBadge(const Node& badge, Vec2 windowPoint)
+{
+    const Transform toWindow = badge.toWindow();
+    const Vec2 middle = toWindow(badge.middle());
+    const Vec2 corner = toWindow(Vec2{});
+    const float halfWidth = std::max(kBadgeReach, std::abs(middle.x - corner.x) * 2) / 2;
+    const float halfHeight = std::max(kBadgeReach, std::abs(middle.y - corner.y) * 2) / 2;
+    return std::abs(windowPoint.x - middle.x) <= halfWidth && std::abs(windowPoint.y - middle.y) <= halfHeight;
 }
 
 }  // namespace
@@ -69,7 +82,7 @@ bool Cardle_Decoration::tapCloseBadge()
         if (!sticker || !badgeOf(*sticker).isVisible())
             continue;
         logDebug("point mypoint %d", tag);
-        if (!badgeOf(*sticker).isUnder(touchPoint))
+        if (!isOnBadge(badgeOf(*sticker), touchPoint))
             continue;
         audio().stopAllEffects();
         playTap();

@@ -3,6 +3,7 @@
 #include "Classes/common/Feedback.h"
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/qHelper.h"
+#include "Classes/nursery/Drawn.h"
 
 namespace game {
 
@@ -99,8 +100,8 @@ void Sleep_View::onTouchEnded(const Touch&)
     const Baby boy = baby(Twin::Boy), girl = baby(Twin::Girl);
     if (isTappable(*boy.blanket))
         layBlanket(boy);
-    else if (isTappable(*musicBox))
-        openMusicBox();
+    else if (isTappable(*musicBox) && isDrawnNear(*musicBox, touchPoint))
+        openMusicBox();  // Its picture leaves room above the closed box for the open lid.
     else if (isTappable(*girl.blanket))
         layBlanket(girl);
     else if (boy.isCovered() && girl.isCovered())

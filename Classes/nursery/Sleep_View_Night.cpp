@@ -4,6 +4,7 @@
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/SoundAction.h"
 #include "Classes/common/qHelper.h"
+#include "Classes/nursery/Drawn.h"
 #include "Classes/nursery/Sleep_View.h"
 
 namespace game {
@@ -155,13 +156,14 @@ void Sleep_View::swat(int mosquito)
 
 // The toy
 
+// A toy is chosen by a tap on what is drawn of it: the thumbnails leave room around the smaller toys.
 // The table leaves when the music box opens: a toy caught on its way down would point the hand at the lamp again.
 void Sleep_View::tapToys()
 {
     if (musicBox->tag() == kUsed)
         return;
     for (int toy = 1; toy <= kToyCount; ++toy)
-        if (toyThumbs[toy]->isUnder(touchPoint) && chosenToy != toy)
+        if (chosenToy != toy && isDrawnNear(*toyThumbs[toy], touchPoint))
             chooseToy(toy);
 }
 

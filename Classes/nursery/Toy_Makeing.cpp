@@ -102,15 +102,16 @@ void Toy_Makeing::addChoices()
     }
 }
 
-bool Toy_Makeing::onTouchBegan(const Touch&)
+bool Toy_Makeing::onTouchBegan(const Touch& touch)
 {
+    presses.began(touch);
     return true;
 }
 
-void Toy_Makeing::onTouchEnded(const Touch&)
+void Toy_Makeing::onTouchEnded(const Touch& touch)
 {
     tapPartButtons();
-    tapThumbs();
+    tapThumbs(touch);
     logPoint(touchPoint);
 }
 
@@ -147,12 +148,14 @@ void Toy_Makeing::selectPart(int part)
     partIcons[part]->setPicture(numbered("Toy_Mk_select_%d.png", part));
 }
 
-void Toy_Makeing::tapThumbs()
+void Toy_Makeing::tapThumbs(const Touch& touch)
 {
     for (int item = 1; item <= kChoices; ++item) {
         Sprite& thumb = *thumbsOf(currentPart)[item];
         if (!thumb.isUnder(touchPoint))
             continue;
+        if (!presses.isNew(touch, thumbAnswers[&thumb]))
+            return;
         thumb.run(pulse(0.8, 0.2));
         audio().play("button_pressed.mp3");
         const int part = currentPart;

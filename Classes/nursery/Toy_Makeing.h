@@ -4,6 +4,7 @@
 // once, the level is complete; the toy can still be changed afterwards.
 #pragma once
 
+#include "Classes/common/Presses.h"
 #include "Classes/common/SceneFrame.h"
 
 namespace game {
@@ -31,7 +32,7 @@ private:
 
     void tapPartButtons();
     void selectPart(int part);
-    void tapThumbs();
+    void tapThumbs(const Touch& touch);
     void react(int part);
 
     ThumbColumn& thumbsOf(int part);
@@ -48,6 +49,8 @@ private:
     int currentPart = BodyColour;
     Numbered<bool, kParts> partFlags;
     bool isComplete = false;  ///< The panel has been opened.
+    Presses presses;
+    std::map<const Sprite*, int> thumbAnswers;  ///< When each thumbnail last sent its trail, for `presses`.
 };
 
 }  // namespace game

@@ -29,9 +29,9 @@ constexpr std::array kReactionTimes{2.5, 1.33, 1.67};
 
 constexpr Vec2 kBoySeat{220, 370}, kGirlSeat{550, 370};
 
-/// A baby takes a toy that touches it anywhere from its lap to its face: the zone reaches up to the eyes, and a held
-/// toy stands out above it by half its height.
-constexpr float kDropZoneHeight = 390;
+/// A baby takes a toy that touches it anywhere from its lap to the top of its head: the zone reaches up to the hair,
+/// and a held toy stands out above it by half its height.
+constexpr float kDropZoneHeight = 480;
 constexpr Vec2 kBubbleSpot{300, 770}, kBubbleAnchor{0.1, 0.1}, kInBubble{85, 110};
 constexpr Vec2 kOutOfSight{-500, -500}, kPutBack{-500, -400};
 
@@ -164,13 +164,13 @@ void Toy_Play::unmarkToys()
 
 // Touches
 
-bool Toy_Play::onTouchBegan(const Touch&)
+bool Toy_Play::onTouchBegan(const Touch& touch)
 {
-    if (bgSprite->isBusy())
-        return false;
-    if (heldToy == 0)
-        pickUpToy();
-    return true;  // While a toy is held nothing else is taken; the lift lets go, even of what a cancelled touch left.
+    if (bgSprite->isBusy() || heldToy != 0)
+        return false;  // One toy in hand at a time: another finger waits until it is let go.
+    pickUpToy();
+    holdingFinger = touch.finger;
+    return true;
 }
 
 void Toy_Play::pickUpToy()
@@ -190,17 +190,18 @@ void Toy_Play::pickUpToy()
     }
 }
 
-void Toy_Play::onTouchMoved(const Touch&)
+// The toy follows the finger that took it, and only that finger lets it go.
+void Toy_Play::onTouchMoved(const Touch& touch)
 {
-    if (heldToy != 0)
+    if (heldToy != 0 && touch.finger == holdingFinger)
         toyDragged[heldToy]->setPosition(touchPoint);
 }
 
 // A toy that touches both babies is offered to the boy first; refused by him, it may still be the girl's wish.
-void Toy_Play::onTouchEnded(const Touch&)
+void Toy_Play::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
-    if (heldToy == 0)
+    if (heldToy == 0 || touch.finger != holdingFinger)
         return;
     if (!offerTo(baby(kBoyWishes)) && !offerTo(baby(kGirlWishes))) {
         toyThumbs[heldToy]->setVisible(true);

@@ -78,7 +78,8 @@ private:
     Sprite *boyBubble{}, *boyWish{}, *girlBubble{}, *girlWish{};
 
     Wisher wisher = kNobody;
-    int heldToy = 0;  ///< Its number, or 0.
+    int heldToy = 0;        ///< Its number, or 0.
+    int holdingFinger = 0;  ///< The finger that took it.
     int successCount = 0;
     LoopingSound boyToySound, girlToySound;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/Aim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,13 @@ Vec2 aimAt(const Ink& ink, size_t aim)
         return ink.box.centre();
     }
     return aims[aim % aims.size()];
+}
+
+std::vector<Vec2> aimsOn(const Ink& ink)
+{
+    std::vector<Vec2> aims = ink.aims();
+    EXPECT_FALSE(aims.empty()) << "nothing of the target shows on its middle third";
+    return aims;
 }
 
 std::vector<Vec2> aimsWithin(const Ink& drawn)
@@ -37,6 +45,12 @@ std::array<Vec2, 4> nearEdgesOf(const Ink& drawn, float inset)
             {middle.x, box.top() - inset}};
 }
 
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inset)
+{
+    std::ranges::copy(nearEdgesOf(drawn, inset), std::back_inserter(aims));
+    return aims;
+}
+
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
@@ -55,6 +69,22 @@ Vec2 awayFrom(const Ink& drawn, Vec2 beside, Vec2 grip)
         std::abs(off.x) > std::abs(off.y) ? Vec2{off.x > 0 ? 1.f : -1.f, 0} : Vec2{0, off.y > 0 ? 1.f : -1.f};
     const Vec2 runUp = beside - grip + side * kRunUp;
     return Rect::of(windowSize()).contains(runUp) ? side : Vec2{0, -1};
+}
+
+std::vector<Vec2> besideOfAlone(const Ink& drawn, const std::vector<Ink>& others, float gap)
+{
+    const auto isNear = [gap](const Ink& other, Vec2 point) {
+        const Rect box = other.box;
+        return box.hasArea() &&
+               Rect{box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap}.contains(point);
+    };
+    std::vector<Vec2> alone;
+    for (const Vec2 point : besideOf(drawn, gap))
+        if (Rect::of(windowSize()).contains(point) &&
+            std::ranges::none_of(others, [&](const Ink& other) { return isNear(other, point); }))
+            alone.push_back(point);
+    EXPECT_FALSE(alone.empty()) << "something else lies on every side";
+    return alone;
 }
 
 Ink partOf(const Ink& ink, Vec2 direction, float depth)

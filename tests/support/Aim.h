@@ -15,6 +15,9 @@ inline constexpr float kRunUp = 160;
 /// test, and gives the middle of the box, when nothing of the ink lies on any of them.
 Vec2 aimAt(const Ink& ink, size_t aim);
 
+/// The ink's aims. Fails the test when there are none, so that a target drawn out of sight is not passed over.
+std::vector<Vec2> aimsOn(const Ink& ink);
+
 /// The middle of the drawn box and the corners of its middle third, on the ink or not: a ring is hollow, and its
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);
@@ -23,6 +26,9 @@ std::vector<Vec2> aimsWithin(const Ink& drawn);
 /// the ink or not. Where a finger lands near the rim of what is drawn, as a child's often does.
 std::array<Vec2, 4> nearEdgesOf(const Ink& drawn, float inset = 8);
 
+/// The aims, and the points just inside the edges of the drawing.
+std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inset = 15);
+
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
@@ -30,6 +36,10 @@ std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
 /// Where `bringIn` comes to a point beside the drawing from: straight out from the drawing, so that the run-up misses
 /// it too, or from below where that run-up would start outside the window.
 Vec2 awayFrom(const Ink& drawn, Vec2 beside, Vec2 grip);
+
+/// Those points of `besideOf` that lie in the window and as clearly beside each of the others, where a child might
+/// mean something else. Fails the test when none is left.
+std::vector<Vec2> besideOfAlone(const Ink& drawn, const std::vector<Ink>& others, float gap = 25);
 
 /// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
 Ink partOf(const Ink& ink, Vec2 direction, float depth);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/Store.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -97,6 +98,34 @@ TEST_F(BabyDressup, TwoCategoriesOpenedAtOnceLeaveOnlyTheSecondShown)
     expectOnlyTheOpenCategoryShown(game);
 }
 
+// Two fingers on one item are one press, however far apart they lift: the dress goes on, and stays on.
+TEST_F(BabyDressup, TwoFingersOnAnItemPutItOnOnce)
+{
+    game.press(itemSpot(2));
+    game.press(itemSpot(2), 1);
+    game.lift();
+    game.wait(0.3);
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_2"), 1);
+    EXPECT_EQ(stored("BoyDress"), 2);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+}
+
+// A cancelled touch is an abandoned tap: nothing is put on, and the next tap plays as usual.
+TEST_F(BabyDressup, ACancelledTouchPutsNothingOn)
+{
+    game.forget();
+    game.press(itemSpot(2));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_2"), 0);
+    EXPECT_EQ(stored("BoyDress"), 0);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    choose(game, kDress, 2);
+    EXPECT_EQ(worn("Dress_2"), 1);
+}
+
 TEST_F(BabyDressup, NothingIsWornAtFirstAndStickersWaitForADress)
 {
     for (const char* pattern :
@@ -171,21 +200,71 @@ TEST_F(BabyDressup, TheSwitchButtonWaitsForTheVoice)
     EXPECT_TRUE(game.sees("Dress_boy_button.png"));
 }
 
-// The stars reach the baby after the fade has begun.
-TEST_F(BabyDressup, AnItemThatLandsDuringTheSwitchBelongsToTheTwinItWasChosenFor)
+// The stars reach the baby after the fade has begun, or only after the scene has gone.
+TEST(BabyDressupRaces, AnItemTappedJustBeforeTheSwitchIsWornAndStoredForItsTwin)
 {
-    dress(game, {{{1, 1, 1, 1, 0}}});
+    for (const double before : {0.02, 0.05, 0.15}) {
+        SCOPED_TRACE(testing::PrintToString(before) + " s before the switch");
+        Play game;
+        game.openLevel(13);
+        game.wait(0.3);
+        dress(game, {{{1, 1, 1, 1, 0}}});
+        game.wait(1.5);
+        game.tap(categoryButton(kSticker));
+        game.wait(0.25);
+        game.tap(itemSpot(2));
+        game.wait(before);
+        game.tap(kSwitchButton);
+        game.waitUntil([&] { return !stage().isFading(); });
+        EXPECT_TRUE(game.sees("Dress_boy_button.png")) << "the girl stands there";
+        EXPECT_EQ(storedOutfit(Twin::Boy)[kSticker], 2);
+        EXPECT_EQ(storedOutfit(Twin::Girl)[kSticker], 0);
+        EXPECT_TRUE(IsBoyDone) << "his fifth category counts";
+        EXPECT_FALSE(IsGirlDone);
+        switchTwins(game);
+        EXPECT_EQ(baby(game).slotAlpha("Sticker_2"), 1);
+        EXPECT_EQ(baby(game).slotAlpha("Dress_1"), 1);
+    }
+}
+
+// A second finger opens another category while the stars fly: the item is worn in its own category, which alone counts.
+TEST_F(BabyDressup, AnItemIsWornInTheCategoryItWasTappedInWhateverOpensWhileItFlies)
+{
+    game.tap(itemSpot(1));
+    game.wait(0.05);
+    game.tap(categoryButton(kGoggles), 1);
+    game.wait(0.5);
+    EXPECT_EQ(worn("Dress_1"), 1);
+    EXPECT_EQ(worn("Goggles_1"), 0);
+    EXPECT_EQ(stored("BoyDress"), 1);
+    EXPECT_EQ(stored("BoyGoogle"), 0);
+    EXPECT_EQ(stickerButton().opacity(), 255) << "a dress is on";
+    EXPECT_TRUE(game.sees("Dressup_Main_thumb_Press3.png")) << "the goggles are open";
+
     game.wait(1.5);
-    game.tap(categoryButton(kSticker));
-    game.wait(0.25);
-    game.tap(itemSpot(2));
-    game.wait(0.15);
-    game.tap(kSwitchButton);
-    game.waitUntil([&] { return !stage().isFading(); });
-    EXPECT_EQ(stored("BoySticker"), 2);
-    EXPECT_EQ(stored("GirlSticker"), 0);
+    dress(game, {{{0, 2, 0, 3, 0}}});
+    EXPECT_FALSE(IsBoyDone) << "three categories used; the goggles were not one of them";
+    dress(game, {{{0, 0, 0, 0, 4}}});
+    EXPECT_FALSE(IsBoyDone);
+    choose(game, kGoggles, 5);
     EXPECT_TRUE(IsBoyDone);
-    EXPECT_FALSE(IsGirlDone);
+}
+
+// The dress comes off while a sticker is on its way to it: the sticker does not go on the bare baby.
+TEST_F(BabyDressup, AStickerThatArrivesAfterItsDressCameOffIsNotPutOn)
+{
+    choose(game, kDress, 1);
+    game.wait(1.5);
+    game.tap(itemSpot(1));
+    game.wait(0.02);
+    game.tap(categoryButton(kSticker));
+    game.wait(0.23);
+    game.tap(itemSpot(3));
+    game.wait(0.6);
+    EXPECT_EQ(worn("Dress_1"), 0);
+    EXPECT_EQ(worn("Sticker_3"), 0);
+    EXPECT_EQ(stored("BoyDress"), 0);
+    EXPECT_EQ(stored("BoySticker"), 0);
 }
 
 TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkippingLevels)
@@ -201,12 +280,14 @@ TEST_F(BabyDressup, OnceBothAreDoneEachVisitOfATwinCompletesAgainWithoutSkipping
 }
 
 // Where a child aims: each category button, each item and the switch button take a tap anywhere on their middle third.
+// The buttons and items are cards, whose pale middles may match the panels behind them: they are tapped there too.
 TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     dress(game, {{{1, 0, 0, 0, 0}}});
     for (int category = kSticker; category >= kDress; --category) {
         Node& button = *game.find(numbered("Dressup_Main_thumb_%d.png", category)).parent();
-        for (const Vec2 aim : game.ink(button).aims()) {
+        const Ink drawn = game.ink(button);
+        for (const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
             SCOPED_TRACE("category " + std::to_string(category) + " at " + testing::PrintToString(aim));
             game.tap(categoryButton(category == kDress ? kCap : kDress));
             game.wait(0.3);
@@ -216,7 +297,8 @@ TEST_F(BabyDressup, EachButtonAndItemTakesATapAnywhereOnTheMiddleThirdOfIt)
         }
     }
     for (int item = 1; item <= kWardrobeItems; ++item)
-        for (const Vec2 aim : game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))).aims()) {
+        for (const Ink drawn = game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item)));
+             const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
             SCOPED_TRACE("dress " + std::to_string(item) + " at " + testing::PrintToString(aim));
             const float wasWorn = worn(numbered("Dress_%d", item));
             game.tap(aim);
@@ -250,7 +332,8 @@ TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOf
             game.wait(0.3);
             for (int item = 1; item <= kWardrobeItems; ++item) {
                 const std::string thumb = numbered(families[category][twin == Twin::Girl], item);
-                for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+                for (const Ink drawn = game.ink(game.find(thumb));
+                     const Vec2 aim : withEdges(aimsWithin(drawn), drawn)) {
                     SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
                     const int worn = storedOutfit(twin)[category];
                     game.tap(aim);
@@ -262,6 +345,44 @@ TEST(BabyDressupTargets, EveryItemOfBothTwinsTakesATapAnywhereOnTheMiddleThirdOf
     }
 }
 
+// The other side of each target: a tap clearly beside a category button, an item or the switch button, where nothing
+// else is drawn, does nothing.
+TEST(BabyDressupTargets, NothingClearlyBesideAButtonOrAnItemActs)
+{
+    Play game;
+    game.openLevel(13);
+    game.wait(0.5);
+    dress(game, {{{1, 0, 0, 0, 0}}});
+    game.wait(1.5);
+    std::vector<Ink> drawn;
+    for (int category = kDress; category <= kSticker; ++category)
+        drawn.push_back(game.ink(
+            *game.find(numbered(category == kDress ? "Dressup_Main_thumb_Press%d.png" : "Dressup_Main_thumb_%d.png",
+                                category))
+                 .parent()));
+    for (int item = 1; item <= kWardrobeItems; ++item)
+        drawn.push_back(game.ink(game.find(numbered("boy_dress_thumb_0%d.png", item))));
+    game.find("Dress_girl_button.png").stopActions();  // Still, so that its ink is where it stays.
+    game.find("Dress_girl_button.png").setScale(1);
+    drawn.push_back(game.ink(game.find("Dress_girl_button.png")));
+
+    const Outfit before = storedOutfit(Twin::Boy);
+    for (size_t target = 0; target < drawn.size(); ++target) {
+        std::vector<Ink> others = drawn;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(target));
+        for (const Vec2 beside : besideOfAlone(drawn[target], others)) {
+            SCOPED_TRACE("target " + std::to_string(target) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.tap(beside);
+            game.wait(0.5);
+            EXPECT_TRUE(game.sees("Dressup_Main_thumb_Press1.png")) << "the dresses are still open";
+            EXPECT_EQ(storedOutfit(Twin::Boy).entries, before.entries);
+            EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+            EXPECT_TRUE(game.sees("Dress_girl_button.png")) << "still the boy";
+        }
+    }
+}
+
 TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (size_t aim = 0;; ++aim) {
@@ -269,7 +390,8 @@ TEST(BabyDressupTargets, TheSwitchButtonTakesATapAnywhereOnTheMiddleThirdOfIt)
         game.openLevel(13);
         game.wait(0.5);
         // It pulses: it is tapped where it shows at that moment.
-        const std::vector<Vec2> aims = game.ink(game.find("Dress_girl_button.png")).aims();
+        const Ink drawn = game.ink(game.find("Dress_girl_button.png"));
+        const std::vector<Vec2> aims = withEdges(aimsOn(drawn), drawn);
         ASSERT_FALSE(aims.empty());
         if (aim >= aims.size())
             break;

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Sleep_View.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -113,6 +114,23 @@ TEST(SleepViewBlankets, OnlyTheShiveringBabyIsCoveredAndThenTheOtherShivers)
     EXPECT_EQ(second->y(), kCovering);
     EXPECT_EQ(lashes(game), 1);
     EXPECT_EQ(game.heard("Bee_2.mp3"), 1) << "the mosquitoes are coming";
+}
+
+// A cancelled touch is an abandoned tap: the blanket is not laid, and the next tap lays it.
+TEST(SleepViewBlankets, ACancelledTouchLaysNoBlanket)
+{
+    Play game;
+    game.openLevel(16);
+    const Node* blanket = shiveringBabysBlanket(game);
+    game.forget();
+    game.press(blanket->position() + Vec2{0, 100});
+    game.cancel();
+    game.wait(0.3);
+    EXPECT_EQ(shiveringBabysBlanket(game), blanket);
+    EXPECT_EQ(game.heard("Button.mp3"), 0);
+    tapBlanket(game, *blanket);
+    game.wait(0.3);
+    EXPECT_NE(shiveringBabysBlanket(game), blanket);
 }
 
 TEST(SleepViewMosquitoes, ComeWhenBothAreCoveredAndAreSwattedOnceEachAfterArriving)
@@ -310,18 +328,35 @@ const std::vector<Moment>& moments()
     return all;
 }
 
+/// What is drawn of the thing: the lamp without the glow about it, which is light, not lamp.
+Ink inkOf(Play& game, const Moment& moment)
+{
+    Node& thing = moment.thing(game);
+    std::vector<Node*> glows = game.seen("Sleep_lamp_light.png");
+    for (Node* glow : glows)
+        glow->setVisible(glow->parent() != &thing);
+    const Ink drawn = game.ink(thing);
+    for (Node* glow : glows)
+        glow->setVisible(true);
+    return drawn;
+}
+
 // Each of these is used once, so each aim has a night of its own; the same seed brings back the same moment.
 TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
 {
     for (const Moment& moment : moments()) {
+        SCOPED_TRACE(moment.what);
         for (size_t aim = 0;; ++aim) {
             Play game;
             game.openLevel(16);
             moment.reach(game);
-            const std::vector<Vec2> aims = game.ink(moment.thing(game)).aims();
-            if (aim == 0) {
-                EXPECT_FALSE(aims.empty()) << moment.what;
-            }
+            const Ink drawn = inkOf(game, moment);
+            // The lamp's stem is as pale as the wall behind it: it is aimed at as a whole.
+            const bool isPale = std::string_view(moment.what) == "lamp";
+            // The music box takes a fingertip round what is drawn: its edges are tried close in, so that a box slid
+            // off its drawing by less than a fingertip is seen too.
+            const float inset = std::string_view(moment.what) == "music box" ? 5 : 15;
+            const std::vector<Vec2> aims = withEdges(isPale ? aimsWithin(drawn) : aimsOn(drawn), drawn, inset);
             if (aim >= aims.size())
                 break;
             SCOPED_TRACE(std::string(moment.what) + " at " + testing::PrintToString(aims[aim]));
@@ -332,15 +367,60 @@ TEST(SleepViewTargets, EachThingTakesATapAnywhereOnTheMiddleThirdOfWhatIsDrawn)
     }
 }
 
+// The other side: a tap clearly beside the thing, where nothing else is drawn, does nothing. A mosquito's neighbours
+// are the other mosquitoes; below a blanket lies the bed's front, over the rest of it.
+TEST(SleepViewTargets, NothingClearlyBesideAThingIsTaken)
+{
+    for (const Moment& moment : moments()) {
+        Play game;
+        game.openLevel(16);
+        moment.reach(game);
+        std::vector<Ink> others;
+        if (std::string_view(moment.what) == "blanket")
+            others.push_back(game.ink(game.find("Sleep_bedfront.png")));  // The blanket is tucked in behind it.
+        if (std::string_view(moment.what).starts_with("mosquito"))
+            for (int other = 1; other <= 4; ++other)
+                if (&mosquito(game, other) != &moment.thing(game))
+                    others.push_back(game.ink(mosquito(game, other)));
+        const size_t sides = besideOfAlone(inkOf(game, moment), others).size();
+        for (size_t side = 0; side < sides; ++side) {
+            // Measured afresh: the mosquitoes fly on.
+            const std::vector<Vec2> beside = besideOfAlone(inkOf(game, moment), others);
+            if (side >= beside.size())
+                break;
+            SCOPED_TRACE(std::string(moment.what) + " beside at " + testing::PrintToString(beside[side]));
+            game.forget();
+            game.tap(beside[side]);
+            EXPECT_FALSE(moment.isTaken(game));
+        }
+    }
+}
+
+// ... and a tap clearly beside a toy, where no other toy stands, chooses none.
 TEST_F(SleepView, EachToyOnTheTableIsChosenByATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (int toy = 1; toy <= 5; ++toy) {
         const std::string thumb = numbered("Sleep_Toy_Thumb%d.png", toy), onBed = numbered("Sleep_Toy_%d.png", toy);
-        for (const Vec2 aim : game.ink(game.find(thumb)).aims()) {
+        for (const Ink drawn = game.ink(game.find(thumb)); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE(thumb + " at " + testing::PrintToString(aim));
             chooseToy(game, toy == 1 ? 2 : 1);
             game.tap(aim);
             EXPECT_TRUE(game.sees(onBed));
+        }
+    }
+    chooseToy(game, 1);
+    std::vector<Ink> toys;
+    for (int toy = 1; toy <= 5; ++toy)
+        toys.push_back(game.ink(game.find(numbered("Sleep_Toy_Thumb%d.png", toy))));
+    for (size_t toy = 1; toy < toys.size(); ++toy) {
+        std::vector<Ink> others = toys;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(toy));
+        for (const Vec2 beside : besideOfAlone(toys[toy], others)) {
+            SCOPED_TRACE("toy " + std::to_string(toy + 1) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.tap(beside);
+            EXPECT_EQ(game.heard("Button.mp3"), 0);
+            EXPECT_TRUE(game.sees("Sleep_Toy_1.png"));
         }
     }
 }

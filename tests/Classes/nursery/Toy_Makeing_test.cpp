@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Toy_Makeing.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -81,6 +82,39 @@ TEST_F(ToyMaking, QuickChoicesArriveInTurnAndTheToyFinishesOneReactionAtATime)
     EXPECT_EQ(body().scale().y, 1);
 }
 
+// Two fingers on one choice are one press, however far apart they lift; one finger tapping twice sends two trails.
+TEST_F(ToyMaking, TwoFingersOnAChoiceSendOneTrail)
+{
+    game.forget();
+    game.press(choiceSpot(3));
+    game.press(choiceSpot(3), 1);
+    game.lift();
+    game.wait(0.5);
+    game.lift(1);
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 1);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
+
+    game.tap(choiceSpot(3));
+    game.wait(0.5);
+    game.tap(choiceSpot(3));
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 3);
+}
+
+// A cancelled touch is an abandoned tap: no trail flies, and the next tap plays as usual.
+TEST_F(ToyMaking, ACancelledTouchSendsNoTrail)
+{
+    game.forget();
+    game.press(choiceSpot(3));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 1)));
+    choose(game, 3);
+    EXPECT_TRUE(game.sees(pictureOf(BodyColour, 3)));
+}
+
 TEST(ToyMakingParts, EachChoiceLandsOnItsSpotAndTheToyAnswersInItsOwnWay)
 {
     enum Answer { kSquash, kTilt, kHop };
@@ -155,7 +189,7 @@ TEST_F(ToyMaking, EachButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
 {
     for (int part = Ribbon; part >= BodyColour; --part) {
         Node& icon = game.find(numbered("Toy_Makeing_Icone_%d.png", part));
-        for (const Vec2 aim : game.ink(*icon.parent()).aims()) {
+        for (const Ink drawn = game.ink(*icon.parent()); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE("button " + std::to_string(part) + " at " + testing::PrintToString(aim));
             selectPart(game, part == Ribbon ? Mouth : Ribbon);
             game.tap(aim);
@@ -163,13 +197,39 @@ TEST_F(ToyMaking, EachButtonAndChoiceTakesATapAnywhereOnTheMiddleThirdOfIt)
             EXPECT_TRUE(game.sees(numbered("Toy_Mk_select_%d.png", part)));
         }
         for (int item = 1; item <= 5; ++item)
-            for (const Vec2 aim : game.ink(game.find(thumbOf(part, item))).aims()) {
+            for (const Ink drawn = game.ink(game.find(thumbOf(part, item)));
+                 const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
                 SCOPED_TRACE(thumbOf(part, item) + " at " + testing::PrintToString(aim));
                 choose(game, item == 1 ? 2 : 1);
                 game.tap(aim);
                 game.wait(0.8);
                 EXPECT_TRUE(game.sees(pictureOf(part, item)));
             }
+    }
+}
+
+// The other side: a tap clearly beside a part's button or a choice, where nothing else is drawn, does nothing.
+TEST_F(ToyMaking, NothingClearlyBesideAButtonOrAChoiceActs)
+{
+    std::vector<Ink> drawn;
+    for (int part = BodyColour; part <= Ribbon; ++part)
+        drawn.push_back(game.ink(
+            *game.find(numbered(part == BodyColour ? "Toy_Mk_select_%d.png" : "Toy_Makeing_Icone_%d.png", part))
+                 .parent()));
+    for (int item = 1; item <= 5; ++item)
+        drawn.push_back(game.ink(game.find(thumbOf(BodyColour, item))));
+    for (size_t target = 0; target < drawn.size(); ++target) {
+        std::vector<Ink> others = drawn;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(target));
+        for (const Vec2 beside : besideOfAlone(drawn[target], others)) {
+            SCOPED_TRACE("target " + std::to_string(target) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.tap(beside);
+            game.wait(0.5);
+            EXPECT_EQ(game.heard("button_pressed.mp3"), 0);
+            EXPECT_TRUE(game.sees("Toy_Mk_select_1.png"));
+            EXPECT_TRUE(game.sees(pictureOf(BodyColour, 1)));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -14,7 +15,7 @@ using testing::AnyOf;
 using testing::StartsWith;
 
 constexpr auto kRefusal = "No_sound.mp3";
-constexpr Vec2 kAboveBoth{384, 800};  // Too high for either baby.
+constexpr Vec2 kAboveBoth{384, 900};  // Too high for either baby.
 
 struct ToyPlayed {
     const char* animation;
@@ -209,7 +210,8 @@ TEST(ToyPlayLevel, TouchesWaitForABubbleToOpenAndToClose)
     EXPECT_EQ(game.heard("tap.mp3"), 1) << "while the bubble closes";
 }
 
-TEST(ToyPlayLevel, ASecondFingerOrACancelledTouchStrandsNoToy)
+// The toy in hand follows the finger that took it: another finger neither takes a second toy, nor moves or drops it.
+TEST(ToyPlayLevel, ASecondFingerNeitherTakesNorDropsTheToyInHand)
 {
     Play game;
     open(game);
@@ -217,23 +219,36 @@ TEST(ToyPlayLevel, ASecondFingerOrACancelledTouchStrandsNoToy)
     const Toy other = wanted.toy == kBall ? kDrum : kBall;
     game.forget();
     game.press(kOnTable[wanted.toy]);
+    game.slide(kAboveBoth);
     game.press(kOnTable[other], 1);
     EXPECT_EQ(game.heard("tap.mp3"), 1);
     EXPECT_TRUE(isOnTable(game, other));
+    game.slide(lap(otherThan(wanted.child)), 1);
+    game.lift(1);
+    EXPECT_FALSE(isOnTable(game, wanted.toy)) << "still in the first hand";
+    EXPECT_EQ(game.heard(kRefusal), 0);
+
     game.slide(lap(wanted.child));
     game.lift();
-    game.lift(1);
     EXPECT_EQ(twin(game, wanted.child).animation(), kPlays[wanted.toy].animation);
+}
 
-    const Wish next = awaitWish(game);
-    game.press(kOnTable[next.toy]);
-    game.slide({384, 700});
+// A cancelled touch puts the toy back on the table at once, and the next touch plays as usual.
+TEST(ToyPlayLevel, ACancelledTouchPutsTheToyBackAtOnce)
+{
+    Play game;
+    open(game);
+    const Wish wanted = awaitWish(game);
+    game.forget();
+    game.press(kOnTable[wanted.toy]);
+    game.slide(lap(wanted.child) + Vec2{0, 150});
     game.cancel();
-    game.tap({384, 600});
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
-        EXPECT_TRUE(isOnTable(game, toy)) << "the next lift lets go of what a cancelled touch left";
-    game.drag(kOnTable[next.toy], lap(next.child));
-    EXPECT_EQ(twin(game, next.child).animation(), kPlays[next.toy].animation);
+        EXPECT_TRUE(isOnTable(game, toy));
+    EXPECT_EQ(game.heard(kRefusal), 0);
+    EXPECT_EQ(wish(game), wanted) << "nothing was delivered";
+    game.drag(kOnTable[wanted.toy], lap(wanted.child));
+    EXPECT_EQ(twin(game, wanted.child).animation(), kPlays[wanted.toy].animation);
 }
 
 // A toy held before its wish can be given while the bubble still opens; the bubble must close all the same.
@@ -264,11 +279,13 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
     Play game;
     open(game);
     game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
-    const std::array<std::vector<Vec2>, 2> aims{game.ink(twin(game, kBoy)).aims(), game.ink(twin(game, kGirl)).aims()};
+    const std::array<Ink, 2> babies{game.ink(twin(game, kBoy)), game.ink(twin(game, kGirl))};
+    const std::array<std::vector<Vec2>, 2> aims{withEdges(aimsOn(babies[kBoy]), babies[kBoy]),
+                                                withEdges(aimsOn(babies[kGirl]), babies[kGirl])};
 
     awaitWish(game);
     for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
-        for (const Vec2 aim : game.ink(game.find(thumbOf(toy))).aims()) {
+        for (const Ink drawn = game.ink(game.find(thumbOf(toy))); const Vec2 aim : withEdges(aimsOn(drawn), drawn)) {
             SCOPED_TRACE(thumbOf(toy) + " at " + testing::PrintToString(aim));
             game.press(aim);
             EXPECT_FALSE(game.all(thumbOf(toy)).at(0)->isShown()) << "picked up from the table";
@@ -282,12 +299,12 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
         game.press(kOnTable[toy]);
         game.slide(finger);
         game.wait(0.25);
-        heldMiddles[toy] = game.ink(game.find(thumbOf(toy))).box.centre() - finger;
+        heldMiddles[toy] = Grip{}.from(game.ink(game.find(thumbOf(toy))), finger);
         game.lift();
     }
 
     for (const Child child : {kBoy, kGirl}) {
-        EXPECT_GE(aims[child].size(), 4u);
+        EXPECT_GE(aims[child].size(), 8u);
         for (const Vec2 aim : aims[child]) {
             SCOPED_TRACE(testing::PrintToString(aim));
             const Toy unwanted = awaitWish(game).toy == kDrum ? kBall : kDrum;
@@ -297,6 +314,70 @@ TEST(ToyPlayTargets, ToysArePickedUpAndABabyAnswersAToyLaidAnywhereOnTheMiddleOf
             EXPECT_EQ(twin(game, child).animation(), "Head_Touch");
         }
     }
+}
+
+// The other side: a toy held so that all of it lies clearly beside a baby, where the other baby is not, is not taken,
+// and a toy is not picked up by a press clearly beside it on the table.
+TEST(ToyPlayTargets, NothingClearlyBesideABabyOrAToyIsTaken)
+{
+    Play game;
+    open(game);
+    game.waitUntil([&] { return !game.sees("Toy_Play_popup.png"); });
+    const std::array<Ink, 2> babies{game.ink(twin(game, kBoy)), game.ink(twin(game, kGirl))};
+    std::vector<Ink> toysOnTable;
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall})
+        toysOnTable.push_back(game.ink(game.find(thumbOf(toy))));
+
+    awaitWish(game);
+    for (size_t toy = 0; toy < toysOnTable.size(); ++toy) {
+        std::vector<Ink> others = toysOnTable;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(toy));
+        for (const Vec2 beside : besideOfAlone(toysOnTable[toy], others)) {
+            SCOPED_TRACE("toy " + std::to_string(toy + 1) + " beside at " + testing::PrintToString(beside));
+            game.forget();
+            game.press(beside);
+            EXPECT_EQ(game.heard("tap.mp3"), 0);
+            game.lift();
+        }
+    }
+
+    // Each held toy's drawn box, from the finger that holds it.
+    const Vec2 finger{384, 900};
+    std::array<Rect, 5> inHand{};
+    for (const Toy toy : {kDrum, kRattle, kXylophone, kBall}) {
+        awaitWish(game);
+        game.press(kOnTable[toy]);
+        game.slide(finger);
+        game.wait(0.25);
+        const Rect box = game.ink(game.find(thumbOf(toy))).box;
+        inHand[toy] = {box.x - finger.x, box.y - finger.y, box.width, box.height};
+        game.lift();
+    }
+
+    size_t tried = 0;
+    for (const Child child : {kBoy, kGirl})
+        for (int side = 0; side < 2; ++side) {
+            const Wish wanted = awaitWish(game);
+            const Rect baby = babies[child].box, toy = inHand[wanted.toy];
+            // The toy's box 25 units past the baby's, to its outer side and above it. Below a baby lies the table,
+            // drawn over its lap, where the baby takes a toy as it does on its lap.
+            const std::array<Vec2, 2> fingers{
+                Vec2{child == kBoy ? baby.x - 25 - toy.right() : baby.right() + 25 - toy.x,
+                     baby.centre().y - toy.centre().y},
+                {baby.centre().x - toy.centre().x, baby.top() + 25 - toy.y}};
+            const Vec2 at = fingers[side];
+            if (!Rect::of(windowSize()).contains(at))
+                continue;
+            ++tried;
+            SCOPED_TRACE(std::string(child == kBoy ? "boy" : "girl") + ", held at " + testing::PrintToString(at));
+            game.forget();
+            game.press(kOnTable[wanted.toy]);
+            game.slide(at);
+            game.lift();
+            EXPECT_EQ(game.heard(kRefusal), 0);
+            EXPECT_EQ(wish(game), wanted) << "nothing was delivered";
+        }
+    EXPECT_GE(tried, 2u);
 }
 
 }  // namespace
