@@ -17,6 +17,10 @@ public:
     /// those after `OpenSettingPanel`, do nothing.
     void showLevelCompleteAgain();
 
+    /// Called when the level button asks the host for its dialog: a screen drops what it was about to do, since the
+    /// child's later request wins.
+    void whenLevelAsked(std::function<void()> listener) { levelAsked = std::move(listener); }
+
 private:
     void menuItemFunction(Button& button);
     void tapSettings();
@@ -38,6 +42,7 @@ private:
     Button* shareButton = nullptr;
     bool rowOpen = false;
     bool completionShown = false;
+    std::function<void()> levelAsked;
 };
 
 }  // namespace game

@@ -112,29 +112,93 @@ TEST_F(PlayMain, ASecondGameWithinTwoSecondsIsIgnoredButTheBallStillBounces)
     game.tap(gameButton(1));
     game.tap(gameButton(2));
     game.tap(kBall);
-    EXPECT_TRUE(isMin[1]);
-    EXPECT_FALSE(isMin[2]);
     EXPECT_EQ(game.heard("ball_0.mp3"), 1);
     game.waitUntil([&] { return game.scene() == "ABCD_Play"; });
+    EXPECT_TRUE(isMin[1]);
+    EXPECT_FALSE(isMin[2]);
     comeBack(game);
     game.tap(gameButton(2));
+    game.waitUntil([&] { return game.scene() == "Color_Learn"; });
     EXPECT_TRUE(isMin[2]);
 }
 
-// A game tapped just before the switch button used to open in the middle of the switch's fade, which it cut short.
-TEST_F(PlayMain, TheSwitchButtonWinsOverAGameTappedJustBefore)
+// A game tapped just before the switch button used to open in the middle of the switch's fade, which it cut short; and
+// though it never opened, it counted as visited, so that quick fingers finished the level with no game played.
+TEST_F(PlayMain, TheSwitchButtonWinsOverAGameTappedJustBeforeWhichThenCountsForNothing)
 {
-    for (const double gap : {0.1, 0.3}) {
+    for (int which = 1; which <= 4; ++which)
+        for (const double gap : {0.05, 0.3}) {
+            SCOPED_TRACE(testing::Message() << "game " << which << " then the switch " << gap << " s later");
+            const int before = Dressup_char;
+            game.tap(gameButton(which));
+            game.wait(gap);
+            switchTwins(game);
+            game.wait(0.5);
+            EXPECT_EQ(game.scene(), "Play_Main");
+            EXPECT_NE(Dressup_char, before);
+            EXPECT_TRUE(game.sees(before == 1 ? "Dress_boy_button.png" : "Dress_girl_button.png")) << "the other twin";
+        }
+    EXPECT_FALSE(game.isLevelComplete()) << "no game was ever played";
+    for (int mark = 1; mark <= 8; ++mark)
+        EXPECT_FALSE(isMin[mark]) << mark;
+
+    for (int twin = 0; twin < 2; ++twin) {
+        for (int which = 1; which <= 4; ++which)
+            visit(game, which);
+        if (twin == 0)
+            switchTwins(game);
+    }
+    game.expectLevelComplete(15);
+}
+
+// Two fingers on the switch button: the first to lift switches, and the change of scene lets go of the other.
+TEST_F(PlayMain, TwoFingersOnTheSwitchButtonSwitchOnce)
+{
+    game.press(kSwitchButton, 0);
+    game.press(kSwitchButton + Vec2{10, 0}, 1);
+    game.lift(0);
+    game.lift(1);
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(Dressup_char, 2);
+    EXPECT_TRUE(game.sees("Dress_boy_button.png"));
+}
+
+// The panel's level button, tapped soon after a game, used to lose its request for the map: the game opened over it.
+TEST_F(PlayMain, TheLevelButtonTappedSoonAfterAGameWins)
+{
+    game.tap(game.where("setting.png"));
+    game.wait(1.5);
+    for (const double gap : {0.05, 0.35}) {
         SCOPED_TRACE(gap);
-        const int before = Dressup_char;
-        game.tap(gameButton(1));
+        game.forget();
+        game.tap(gameButton(2));
         game.wait(gap);
-        game.tap(kSwitchButton);
+        game.tap(game.where("level.png"));
         game.wait(1);
         EXPECT_EQ(game.scene(), "Play_Main");
-        EXPECT_NE(Dressup_char, before);
-        EXPECT_TRUE(game.sees(before == 1 ? "Dress_boy_button.png" : "Dress_girl_button.png")) << "the other twin";
+        EXPECT_EQ(game.heard("OpenKeyBackDialog"), 1);
+        EXPECT_FALSE(isMin[2]) << "a game that never opened counts for nothing";
+        game.wait(1.5);
     }
+    visit(game, 2);
+    EXPECT_TRUE(isMin[2]);
+}
+
+// A cancelled touch on a game's picture or the switch button presses neither; the next tap acts as usual.
+TEST_F(PlayMain, ACancelledTouchPressesNothing)
+{
+    for (const Vec2 point : {gameButton(1), kSwitchButton, kBall}) {
+        game.forget();
+        game.press(point);
+        game.cancel();
+        game.wait(0.5);
+        EXPECT_EQ(game.scene(), "Play_Main");
+        EXPECT_EQ(Dressup_char, 1);
+        EXPECT_EQ(game.heard("tap.mp3") + game.heard("ball_0.mp3"), 0) << testing::PrintToString(point);
+    }
+    game.tap(gameButton(1));
+    game.wait(0.45);
+    EXPECT_EQ(game.scene(), "ABCD_Play");
 }
 
 // Each game's picture, the ball and the switch button take a tap on the middle or a corner of the middle third of
