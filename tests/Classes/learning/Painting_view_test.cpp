@@ -346,6 +346,73 @@ TEST_F(Painting, ATapOnAStickerBesideTheBackButtonIsTheStickers)
     EXPECT_EQ(game.scene(), routes::learningHub()->name()) << "the button's middle is still its own";
 }
 
+// A sticker dragged onto the back button and let go there used to leave the game and throw the picture away, and so
+// did a stroke that ended there. Only a touch that comes down on the button presses it.
+TEST_F(Painting, OnlyATouchThatBeganOnTheBackButtonLeaves)
+{
+    const Vec2 back = game.where("Setting_Back.png");
+    game.press(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "a stroke";
+
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    game.wait(0.3);
+    game.press(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "a sticker";
+    EXPECT_TRUE(placedSticker(game, "Draw_sticker1.png")) << "the sticker stays on the page";
+
+    game.press(back);
+    game.slide(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(game.scene(), routes::learningHub()->name());
+}
+
+// A cancelled stroke used to be carried off the window, painting or erasing a line from the finger to the page's edge.
+TEST_F(Painting, ACancelledTouchPaintsErasesAndLeavesNothing)
+{
+    constexpr Vec2 from{300, 600}, to{310, 600};
+    const Image blank = frame();
+    const std::vector<Vec2> towardsTheEdge = blankAlong(blank, {100, 600}, {290, 600});
+    game.press(from);
+    game.move(to);
+    game.cancel();
+    EXPECT_EQ(countColoured(frame(), towardsTheEdge, kPage), std::ssize(towardsTheEdge)) << "the pencil";
+
+    game.drag({100, 600}, {290, 600});
+    chooseTool(game, Eraser);
+    game.press(from);
+    game.move(to);
+    game.cancel();
+    EXPECT_EQ(countColoured(frame(), towardsTheEdge, kRed), std::ssize(towardsTheEdge)) << "the eraser";
+
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    game.wait(0.3);
+    game.press(kOnPage);
+    game.slide(kOnPage + Vec2{40, 40});
+    game.cancel();
+    game.wait(0.3);
+    const Node* sticker = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(sticker);
+    EXPECT_EQ(sticker->position(), (kOnPage + Vec2{40, 40}));
+    EXPECT_EQ(sticker->scale(), Scale(1)) << "let go";
+    game.tap({200, 400});
+    EXPECT_EQ(placedStickers(game, "Draw_sticker1.png").size(), 2u) << "the next touch places a sticker as usual";
+
+    game.press(game.where("Setting_Back.png"));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "nor does it press the back button";
+}
+
 // Each tool's thumb, each size, the dialog's buttons and the back button take a tap on their drawn middle third.
 TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird)
 {
