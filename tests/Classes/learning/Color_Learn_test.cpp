@@ -262,6 +262,22 @@ TEST_F(ColourJars, ANewDropCannotBeTakenWhileItGrows)
     EXPECT_EQ(fullJars(game), 2);
 }
 
+// A second finger used to carry off the drop that the first one held, and drop it into the jar where it lifted.
+TEST_F(ColourJars, OnlyTheFingerThatTookTheDropCarriesItAndLetsItGo)
+{
+    const int k = asked();
+    game.waitUntil([&] { return dropIsReady(game); });
+    game.press(kDrop, 0);
+    game.press({650, 300}, 1);
+    game.slide(aboveJar(k), 1);
+    game.lift(1);
+    EXPECT_EQ(fullJars(game), 0) << "another finger's lift";
+    EXPECT_EQ(game.heard(kWrong), 0);
+    game.slide(aboveJar(k), 0);
+    game.lift(0);
+    EXPECT_EQ(fullJars(game), 1);
+}
+
 TEST_F(ColourJars, SayANameOnceASecond)
 {
     const int named = asked(), other = wrongJar();

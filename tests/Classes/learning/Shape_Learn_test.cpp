@@ -109,6 +109,22 @@ TEST_F(ShapeBoard, ADropOnTwoPlacesBuzzesForAWrongOneOnlyBeforeTheRightOne)
     EXPECT_EQ(placedCount(game), kShapes);
 }
 
+// A second finger used to carry off the shape that the first one held, and drop it where it lifted.
+TEST_F(ShapeBoard, OnlyTheFingerThatTookTheShapeCarriesItAndLetsItGo)
+{
+    const int shape = waitForShape(game);
+    game.press(kDoily, 0);
+    game.press(kBesideTheBoard, 1);
+    game.slide(kPlaces[shape], 1);
+    game.lift(1);
+    game.wait(0.3);
+    EXPECT_EQ(placedCount(game), 0) << "another finger's lift";
+    game.slide(kPlaces[shape], 0);
+    game.lift(0);
+    game.wait(0.25);
+    EXPECT_EQ(placedCount(game), 1);
+}
+
 TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
 {
     const int shape = waitForShape(game);
