@@ -123,6 +123,27 @@ TEST_F(AlphabetGame, TakesLettersOnlyFromTheBoardAtRest)
     EXPECT_EQ(game.heard("alphabet_1.mp3"), 1);
 }
 
+TEST_F(AlphabetGame, ACancelledTouchTakesNoLetterAndNoAnswer)
+{
+    waitForRest(game);
+    game.press(kTileAOutsideThePopup);
+    game.cancel();
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 0);
+    EXPECT_TRUE(isAtRest(game));
+
+    ask(game, 1);
+    const std::vector<Node*> answers = offered(game);
+    const Node* right = *std::ranges::find(answers, 254, &Node::opacity);
+    game.press(Play::where(*right));
+    game.cancel();
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 0);
+    EXPECT_EQ(askedLetter(game), 1) << "the popup stays open";
+    choose(game, 1);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
+}
+
 TEST_F(AlphabetGame, AMatchedLetterOnlySaysItsPicture)
 {
     waitForRest(game);

@@ -278,6 +278,20 @@ TEST_F(ColourJars, OnlyTheFingerThatTookTheDropCarriesItAndLetsItGo)
     EXPECT_EQ(fullJars(game), 1);
 }
 
+TEST_F(ColourJars, ACancelledDragFillsNothingAndTheDropComesBackToBeTakenAgain)
+{
+    const int k = asked();
+    game.waitUntil([&] { return dropIsReady(game); });
+    game.press(kDrop);
+    game.slide(aboveJar(k));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(fullJars(game), 0);
+    EXPECT_EQ(game.heard(kWrong), 0);
+    carryDrop(game, aboveJar(k));
+    EXPECT_EQ(fullJars(game), 1);
+}
+
 TEST_F(ColourJars, SayANameOnceASecond)
 {
     const int named = asked(), other = wrongJar();

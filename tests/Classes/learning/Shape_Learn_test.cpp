@@ -125,6 +125,22 @@ TEST_F(ShapeBoard, OnlyTheFingerThatTookTheShapeCarriesItAndLetsItGo)
     EXPECT_EQ(placedCount(game), 1);
 }
 
+TEST_F(ShapeBoard, ACancelledDragPlacesNothingAndTheShapeComesBackToBeTakenAgain)
+{
+    const int shape = waitForShape(game);
+    game.forget();
+    game.press(kDoily);
+    game.slide(kPlaces[shape]);
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(placedCount(game), 0);
+    EXPECT_EQ(game.heard("sound_wrong.mp3"), 0);
+    EXPECT_EQ(waitForShape(game), shape);
+    dropAt(game, kPlaces[shape]);
+    game.wait(0.25);
+    EXPECT_EQ(placedCount(game), 1);
+}
+
 TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
 {
     const int shape = waitForShape(game);
