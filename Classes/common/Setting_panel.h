@@ -33,6 +33,7 @@ private:
     Vec2 placeInRow(int place) const;
     std::array<Button*, 4> row() const { return {levelButton, soundButton, musicButton, shareButton}; }
 
+    std::function<void()> levelAsked;
     bool isLandscape = false;
     Node* buttonMenu = nullptr;
     Button* settingButton = nullptr;
@@ -42,7 +43,6 @@ private:
     Button* shareButton = nullptr;
     bool rowOpen = false;
     bool completionShown = false;
-    std::function<void()> levelAsked;
 };
 
 }  // namespace game
