@@ -37,6 +37,16 @@ std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
             {middle.x, box.top() + gap}};
 }
 
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap)
+{
+    const Rect window = Rect::of(windowSize());
+    std::vector<Vec2> points;
+    for (const Vec2 point : besideOf(drawn, gap))
+        if (point.x > window.x && point.y > window.y && point.x < window.right() && point.y < window.top())
+            points.push_back(point);
+    return points;
+}
+
 Ink partOf(const Ink& ink, Vec2 direction, float depth)
 {
     const float unitsPerPixel = windowSize().x / static_cast<float>(ink.width);

@@ -23,6 +23,9 @@ std::vector<Vec2> aimsWithin(const Ink& drawn);
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
 
+/// Those of `besideOf` that a finger can reach: a target at the window's edge has nothing beside it there.
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap = 25);
+
 /// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
 Ink partOf(const Ink& ink, Vec2 direction, float depth);
 

@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Play_Main.h"
 
 #include "tests/playthroughs/Baby_Dressup.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -201,35 +202,60 @@ TEST_F(PlayMain, ACancelledTouchPressesNothing)
     EXPECT_EQ(game.scene(), "ABCD_Play");
 }
 
-// Each game's picture, the ball and the switch button take a tap on the middle or a corner of the middle third of
-// what is drawn of them, jumping or not.
-TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnTheirMiddleThird)
+// Each game's picture, the ball and the switch button take a tap on what is drawn of them, and refuse one clearly
+// beside it. Each is measured just before its tap, since the pictures jump in turn.
+TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnWhatIsDrawnAndNotBesideIt)
 {
     constexpr Numbered<const char*, 4> kGames{{{"ABCD_Play", "Color_Learn", "Shape_Learn", "Painting_view"}}};
-    for (int which = 1; which <= 4; ++which)
+    // The colour jars' picture is drawn 26 units below the top of its box, which takes a tap: the rule's own reach.
+    constexpr Numbered<float, 4> kBeside{{{25, 30, 25, 25}}};
+    for (int which = 1; which <= 4; ++which) {
+        const auto drawn = [&] { return game.ink(game.find(numbered("mainTool_%d.png", which))); };
         for (size_t aim = 0; aim < 5; ++aim) {
-            const std::vector<Vec2> aims = game.ink(game.find(numbered("mainTool_%d.png", which))).aims();
-            if (aim >= aims.size())
-                continue;
-            SCOPED_TRACE(testing::Message() << kGames[which] << " at " << testing::PrintToString(aims[aim]));
-            game.tap(aims[aim]);
+            const Vec2 point = aimAt(drawn(), aim);
+            SCOPED_TRACE(testing::Message() << kGames[which] << " at " << testing::PrintToString(point));
+            game.tap(point);
             game.wait(0.45);
             EXPECT_EQ(game.scene(), kGames[which]);
             comeBack(game);
             game.wait(0.3);
         }
-
-    for (const Vec2 aim : game.ink(game.find("Play_ball.png")).aims()) {
-        game.forget();
-        game.tap(aim);
-        EXPECT_EQ(game.heard("ball_0.mp3"), 1) << testing::PrintToString(aim);
-        game.wait(1.05);
+        const size_t sides = besideInWindow(drawn(), kBeside[which]).size();
+        EXPECT_GE(sides, 3u);
+        for (size_t side = 0; side < sides; ++side) {
+            const Vec2 point = besideInWindow(drawn(), kBeside[which]).at(side);
+            SCOPED_TRACE(testing::Message() << "beside " << kGames[which] << " at " << testing::PrintToString(point));
+            game.tap(point);
+            game.wait(0.45);
+            EXPECT_EQ(game.scene(), "Play_Main");
+            comeBack(game);
+            game.wait(2);
+        }
     }
 
-    for (const Vec2 aim : game.ink(game.find("Dress_girl_button.png")).aims()) {
-        game.tap(aim);
+    const Ink ball = game.ink(game.find("Play_ball.png"));
+    for (size_t aim = 0; aim < 5; ++aim) {
+        game.forget();
+        game.tap(aimAt(ball, aim));
+        EXPECT_EQ(game.heard("ball_0.mp3"), 1) << testing::PrintToString(aimAt(ball, aim));
+        game.wait(1.05);
+    }
+    for (const Vec2 point : besideInWindow(ball)) {
+        game.forget();
+        game.tap(point);
+        EXPECT_EQ(game.heard("ball_0.mp3"), 0) << "beside the ball at " << testing::PrintToString(point);
+    }
+
+    const Ink button = game.ink(game.find("Dress_girl_button.png"));
+    for (const Vec2 point : besideInWindow(button)) {
+        game.tap(point);
+        game.wait(0.5);
+        EXPECT_EQ(Dressup_char, 1) << "beside the switch at " << testing::PrintToString(point);
+    }
+    for (size_t aim = 0; aim < 5; ++aim) {
+        game.tap(aimAt(button, aim));
         game.waitUntil([&] { return !stage().isFading(); });
-        EXPECT_EQ(Dressup_char, 2) << testing::PrintToString(aim);
+        EXPECT_EQ(Dressup_char, 2) << testing::PrintToString(aimAt(button, aim));
         switchTwins(game);
         game.wait(0.3);
     }
