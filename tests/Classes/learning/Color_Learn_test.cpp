@@ -343,6 +343,10 @@ struct DropInk {
 DropInk dropInk(Play& game)
 {
     game.waitUntil([&] { return dropIsReady(game); });
+    // The hint hand starts over the drop.
+    game.waitUntil([&] {
+        return !game.sees("Inidication_hand.png") || distance(game.where("Inidication_hand.png"), kDrop) > 150;
+    });
     DropInk drop{.waiting = game.ink(game.find("Color_Drop.png")), .held = {}, .grip = {}};
     const Vec2 lifted = drop.waiting.box.centre() + Vec2{0, 40};
     game.press(drop.waiting.box.centre());
