@@ -2,6 +2,7 @@
 
 #include "Classes/common/Routes.h"
 #include "Classes/learning/Painting_view.h"
+#include "host/headless/NodeInfo.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -208,32 +209,84 @@ TEST_F(Painting, AStickerGoesOnlyInItsAreaAndIsDraggedNoFurtherThanItsBorder)
     EXPECT_EQ(sticker.position(), (Vec2{300, 890})) << "it may be dropped anywhere on the page";
 }
 
-TEST_F(Painting, TheStickerInFrontIsPickedAndOnlyAPickedOneCanBeErased)
+/// Whether the ink lies on the point or within `reach` units around it.
+bool isNear(const Ink& ink, Vec2 point, float reach = 3)
 {
-    constexpr Vec2 onFirst{240, 600}, onSecond{410, 600}, onBoth{325, 600};
+    for (const Vec2 off : {Vec2{0, 0}, {reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}})
+        if (ink.covers(point + off))
+            return true;
+    return false;
+}
+
+/// The point of the box nearest its middle for which `wanted` holds; fails the test if there is none.
+Vec2 pointWhere(const Rect& box, const std::function<bool(Vec2)>& wanted)
+{
+    std::optional<Vec2> found;
+    for (float y = box.y + 3; y < box.top() - 3; ++y)
+        for (float x = box.x + 3; x < box.right() - 3; ++x)
+            if (wanted({x, y}) && (!found || distance({x, y}, box.centre()) < distance(*found, box.centre())))
+                found = Vec2{x, y};
+    EXPECT_TRUE(found) << "no such point in " << testing::PrintToString(box);
+    return found.value_or(box.centre());
+}
+
+// Stickers are picked and erased where they are drawn. Their clear corners used to take the finger from what lies
+// beneath: a sticker placed beside another, in its box, picked that one, and a tap on the drawing of one beneath, in
+// the clear corner of one in front, picked the one in front.
+TEST_F(Painting, TheStickerDrawnInFrontIsPickedAndOnlyAPickedOneCanBeErased)
+{
+    // Paint under them, or their white rims would not show on the white page.
+    chooseSize(game, 4);
+    for (float y = 500; y <= 700; y += 10)
+        game.drag({180, y}, {440, y});
     chooseTool(game, Stickers);
     game.tap({280, 600});
-    game.tap({370, 600});
+    game.wait(0.3);
+    game.tap({330, 600});  // In the box of the first, clear of what is drawn of it.
+    game.wait(0.3);
     const std::vector<Node*> stickers = placedStickers(game, "Draw_sticker1.png");
-    ASSERT_EQ(stickers.size(), 2u);
+    ASSERT_EQ(stickers.size(), 2u) << "a second sticker";
     Node& first = *stickers.front();
     Node& second = *stickers.back();
-
+    // Each as drawn whole, the other hidden for a moment: where their white rims meet, one hides the other's. A
+    // sticker picked and let go moves to the finger, so they are measured again after each pick.
+    const auto alone = [&](Node& shown, Node& other) {
+        other.setVisible(false);
+        const Ink drawn = game.ink(shown);
+        other.setVisible(true);
+        return drawn;
+    };
+    Ink a = alone(first, second), b = alone(second, first);
+    const Vec2 onSecond = pointWhere(b.box, [&](Vec2 p) { return b.covers(p) && !isNear(a, p); });
     chooseTool(game, Eraser);
     game.tap(onSecond);
     EXPECT_TRUE(second.isVisible()) << "only placed, not picked";
 
     chooseTool(game, Stickers);
-    game.tap(onBoth);
+    game.tap(pointWhere(a.box.cover(b.box), [&](Vec2 p) { return isNear(a, p) && isNear(b, p); }));
     EXPECT_GT(second.z(), 2) << "the one in front came to the very front";
     EXPECT_EQ(first.z(), 1);
     game.wait(0.3);
+    a = alone(first, second), b = alone(second, first);
+    const Vec2 inSecondsCorner =
+        pointWhere(host::boxInWindow(second), [&](Vec2 p) { return isNear(a, p) && !isNear(b, p, 6); });
+    game.press(inSecondsCorner);
+    game.wait(0.3);
+    EXPECT_EQ(first.scale(), Scale(1.2)) << "the one drawn under the finger is picked";
+    EXPECT_EQ(second.scale(), Scale(1));
+    EXPECT_GT(first.z(), second.z());
+    game.lift();
+    game.wait(0.3);
+
+    a = alone(first, second), b = alone(second, first);
     chooseTool(game, Eraser);
-    game.tap(onFirst);
-    EXPECT_TRUE(first.isVisible());
-    game.tap(onBoth);  // Where the picked one was let go.
-    EXPECT_FALSE(second.isVisible());
-    EXPECT_TRUE(first.isVisible());
+    game.tap(pointWhere(b.box, [&](Vec2 p) { return b.covers(p) && !isNear(a, p); }));
+    EXPECT_TRUE(second.isVisible()) << "not the one picked last";
+    game.tap(pointWhere(host::boxInWindow(first), [&](Vec2 p) { return !isNear(a, p, 6) && !isNear(b, p, 6); }));
+    EXPECT_TRUE(first.isVisible()) << "a tap on its clear corner";
+    game.tap(pointWhere(a.box, [&](Vec2 p) { return a.covers(p) && !isNear(b, p); }));
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
 }
 
 // Lifted over another tool's thumb, a sticker used to stay held and enlarged; after a reset it was a dangling one.
