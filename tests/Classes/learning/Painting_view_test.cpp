@@ -3,6 +3,7 @@
 #include "Classes/common/Routes.h"
 #include "Classes/learning/Painting_view.h"
 #include "host/headless/NodeInfo.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -354,13 +355,6 @@ TEST_F(Painting, ASecondFingerOnAnotherStickerLetsTheFirstOneGo)
         EXPECT_EQ(sticker->scale(), Scale(1)) << testing::PrintToString(sticker->position());
 }
 
-// The aim of that number, or the middle where the ink has fewer.
-Vec2 aimAt(const Ink& ink, size_t aim)
-{
-    const std::vector<Vec2> aims = ink.aims();
-    return aim < aims.size() ? aims[aim] : ink.box.centre();
-}
-
 Vec2 aimAtThumb(const Play& game, int tool, size_t aim)
 {
     return aimAt(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
@@ -495,6 +489,116 @@ TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird
     }
 }
 
+Ink thumbInk(const Play& game, int tool)
+{
+    return game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)));
+}
+
+// The other side: a tap clearly beside a tool's thumb, a size, a button of the dialog or the back button does nothing.
+// The stamp is drawn 27 units in from the sides of its thumb's box, and the eraser 39 below its top, and the box takes
+// a tap: there, clearly is 30 and 40 units.
+TEST_F(Painting, TheToolsSizesDialogAndBackButtonRefuseATapClearlyBesideThem)
+{
+    const auto beside = [](const Ink& drawn, int tool) {
+        std::vector<Vec2> points = besideInWindow(drawn, tool == Stamps ? 30 : 25);
+        if (tool == Eraser)
+            points.back() = besideOf(drawn, 40)[3];
+        return points;
+    };
+    for (const int tool : {Stamps, Eraser, Stickers, Reset, Pencil}) {
+        if (tool == Pencil)
+            chooseTool(game, Stamps);
+        for (const Vec2 point : beside(thumbInk(game, tool), tool)) {
+            game.forget();
+            game.tap(point);
+            game.wait(0.65);
+            EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside tool " << tool << " at " << testing::PrintToString(point);
+            EXPECT_FALSE(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)).isBusy()) << tool;
+        }
+    }
+
+    chooseTool(game, Pencil);
+    for (int size = 1; size <= 4; ++size) {
+        const Ink drawn = game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size)));
+        for (const Vec2 point : besideInWindow(drawn)) {  // The sizes lie side by side: one beside may be another.
+            chooseSize(game, size == 1 ? 4 : 1);
+            game.tap(point);
+            EXPECT_FALSE(game.sees(numbered("Draw_Brush_Select_Size_%d.png", size)))
+                << "beside size " << size << " at " << testing::PrintToString(point);
+        }
+    }
+
+    chooseTool(game, Reset);
+    const Ink cancel = game.ink(game.find("Pop_cancle.png")), done = game.ink(game.find("Pop_Done.png"));
+    std::vector<Vec2> besideButtons;
+    for (const size_t side : {0, 2, 3})
+        besideButtons.push_back(besideOf(cancel)[side]);
+    for (const size_t side : {1, 2, 3})
+        besideButtons.push_back(besideOf(done)[side]);
+    const Vec2 between = (cancel.box.centre() + done.box.centre()) / 2;
+    if (done.box.x - cancel.box.right() > 10)
+        besideButtons.push_back({between.x, cancel.box.centre().y});
+    for (const Vec2 point : besideButtons) {
+        game.forget();
+        game.tap(point);
+        game.wait(1);
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside the dialog's buttons at " << testing::PrintToString(point);
+        EXPECT_TRUE(game.sees("Pop_Done.png"));
+    }
+    game.tap(aimAt(cancel, 0));
+    game.wait(1);
+
+    for (const Vec2 point : besideInWindow(game.ink(game.find("Setting_Back.png")))) {
+        game.tap(point);
+        game.wait(0.5);
+        EXPECT_EQ(game.scene(), "Painting_view") << "beside the back button at " << testing::PrintToString(point);
+    }
+}
+
+/// What the canvas shows within the page, as a list of pixels.
+std::vector<Pixel> pageOf(const Image& frame)
+{
+    std::vector<Pixel> pixels;
+    for (float y = kDrawingArea.y; y < kDrawingArea.top(); ++y)
+        for (float x = kDrawingArea.x; x < kDrawingArea.right(); ++x)
+            pixels.push_back(frame.at(static_cast<int>(x), frame.height - 1 - static_cast<int>(y)));
+    return pixels;
+}
+
+// Clearly beside the page as drawn, the pencil, the stamps and the stickers leave nothing; and a sticker is picked
+// only on what is drawn of it: a tap clearly beside it places another.
+TEST_F(Painting, NothingIsPaintedStampedOrPlacedClearlyBesideThePage)
+{
+    const std::vector<Vec2> beside = besideInWindow(game.ink(game.find("Dumy_canvas.png")));
+    ASSERT_EQ(beside.size(), 4u);
+    for (const int tool : {Pencil, Stamps, Stickers}) {
+        chooseTool(game, tool);
+        for (const Vec2 point : beside) {
+            const std::vector<Pixel> before = pageOf(frame());
+            game.press(point);
+            game.move(point + Vec2{0, 6});
+            game.lift();
+            game.wait(0.3);
+            EXPECT_EQ(pageOf(frame()), before) << "tool " << tool << " at " << testing::PrintToString(point);
+        }
+    }
+    EXPECT_FALSE(placedSticker(game, "Draw_sticker1.png"));
+
+    game.tap(kOnPage);
+    game.wait(0.3);
+    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    const Ink drawn = game.ink(sticker);
+    for (const Vec2 point : besideInWindow(drawn)) {
+        game.press(point);
+        game.wait(0.3);
+        EXPECT_EQ(sticker.scale(), Scale(1)) << "beside the sticker at " << testing::PrintToString(point);
+        EXPECT_EQ(sticker.z(), 1);
+        game.lift();
+        game.wait(0.3);
+    }
+    EXPECT_EQ(placedStickers(game, "Draw_sticker1.png").size(), 5u) << "each tap beside placed another";
+}
+
 // Every pencil, stamp and sticker that shows in its list is chosen by a tap on its drawn middle third.
 TEST_F(Painting, EachItemShownInASideListIsChosenOnItsMiddleThird)
 {
@@ -526,6 +630,7 @@ TEST_F(Painting, EachItemShownInASideListIsChosenOnItsMiddleThird)
 TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
 {
     const Ink page = game.ink(game.find("Dumy_canvas.png"));
+    ASSERT_FALSE(page.aims().empty());
     for (const Vec2 aim : page.aims()) {
         SCOPED_TRACE(testing::PrintToString(aim));
         const Image before = frame();
