@@ -1,5 +1,9 @@
 #include "tests/playthroughs/Play_Main.h"
 
+#include "Classes/learning/ABCD_Play.h"
+#include "Classes/learning/Color_Learn.h"
+#include "Classes/learning/Painting_view.h"
+#include "Classes/learning/Shape_Learn.h"
 #include "tests/playthroughs/Baby_Dressup.h"
 #include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
@@ -259,6 +263,31 @@ TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnWhatIsDrawnAndNotBesideIt)
         switchTwins(game);
         game.wait(0.3);
     }
+}
+
+// The back button of each game takes a tap on what is drawn of it, and refuses one clearly beside it.
+TEST(LearningGames, TheBackButtonTakesATapOnWhatIsDrawnAndNotBesideIt)
+{
+    const std::array<std::pair<const char*, Ref<Scene> (*)()>, 4> games{
+        {{"ABCD_Play", &ABCD_Play::createScene},
+         {"Color_Learn", &Color_Learn::createScene},
+         {"Shape_Learn", &Shape_Learn::createScene},
+         {"Painting_view", &Painting_view::createScene}}};
+    Play game;
+    for (const auto& [name, open] : games)
+        for (size_t aim = 0; aim < 5; ++aim) {
+            SCOPED_TRACE(testing::Message() << name << ", aim " << aim);
+            stage().replace(open());
+            game.wait(0.5);
+            const Ink drawn = game.ink(game.find("Setting_Back.png"));
+            for (const Vec2 point : besideInWindow(drawn)) {
+                game.tap(point);
+                game.wait(0.5);
+                ASSERT_EQ(game.scene(), name) << "beside it at " << testing::PrintToString(point);
+            }
+            game.tap(aimAt(drawn, aim));
+            game.waitUntil([&] { return game.scene() == "Play_Main" && !stage().isFading(); }, 1);
+        }
 }
 
 }  // namespace
