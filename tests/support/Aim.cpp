@@ -15,6 +15,32 @@ Vec2 aimAt(const Ink& ink, size_t aim)
     return aims[aim % aims.size()];
 }
 
+std::vector<Vec2> nearEdgesOf(const Ink& drawn, float inset)
+{
+    const Rect box = drawn.box;
+    const Vec2 middle = box.centre();
+    std::vector<Vec2> points{{box.x + inset, middle.y},
+                             {box.right() - inset, middle.y},
+                             {middle.x, box.y + inset},
+                             {middle.x, box.top() - inset}};
+    std::erase_if(points, [&](Vec2 point) { return !drawn.covers(point); });
+    return points;
+}
+
+std::vector<Vec2> aimsOn(const Ink& drawn)
+{
+    std::vector<Vec2> points = drawn.aims();
+    std::ranges::copy(nearEdgesOf(drawn), std::back_inserter(points));
+    EXPECT_FALSE(points.empty()) << "nothing of the target shows where a child aims";
+    return points;
+}
+
+Vec2 aimOn(const Ink& drawn, size_t aim)
+{
+    const std::vector<Vec2> aims = aimsOn(drawn);
+    return aims.empty() ? drawn.box.centre() : aims[aim % aims.size()];
+}
+
 std::vector<Vec2> aimsWithin(const Ink& drawn)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";

@@ -15,6 +15,17 @@ inline constexpr float kRunUp = 160;
 /// test, and gives the middle of the box, when nothing of the ink lies on any of them.
 Vec2 aimAt(const Ink& ink, size_t aim);
 
+/// Just inside what is drawn: the middle of each side of its box, `inset` units in, those of them on the ink. A target
+/// whose accepted area has moved off its drawing refuses one of them.
+std::vector<Vec2> nearEdgesOf(const Ink& drawn, float inset = 6);
+
+/// Where a child aims at what is drawn: `Ink::aims()` and then `nearEdgesOf`. Fails the test when none is on the ink.
+std::vector<Vec2> aimsOn(const Ink& drawn);
+
+/// The aim of that number, counted round and round `aimsOn`, so that a test's parameter can walk them; nine of them
+/// reach each once when all lie on the ink.
+Vec2 aimOn(const Ink& drawn, size_t aim);
+
 /// The middle of the drawn box and the corners of its middle third, on the ink or not: a ring is hollow, and its
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);

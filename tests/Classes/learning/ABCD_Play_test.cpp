@@ -209,19 +209,19 @@ bool tapBeside(Play& game, const Ink& drawn, size_t side)
     return true;
 }
 
-// Every tile, every answer's card and every matched picture takes a tap on what is drawn of it, and refuses one 25
-// units beside it. The tiles lie close together, so each side is tried in a game of its own, in an order that has
-// matched the letter beside first: a tap there finds its picture, or nothing.
+// Every tile, every answer's card and every matched picture takes a tap on what is drawn of it, one aim a game, and
+// refuses one 25 units beside it. The tiles lie close together, so each side is tried in a game of its own, in an
+// order that has matched the letter beside first: a tap there finds its picture, or nothing.
 TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnWhatIsDrawnAndNotBesideIt)
 {
     BoardInk ink;
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openABCD_Play(game);
         waitForRest(game);
         for (int letter = 1; letter <= kLetters && !ink.measured; ++letter)
             ink.tiles[letter] = game.ink(game.find(tile(letter)));
-        const size_t side = aim;  // Left, right, below, above; and none in the last game.
+        const size_t side = aim;  // Left, right, below, above; and none in the later games.
         const bool backwards = side == 1 || side == 2;
         for (int turn = 1; turn <= kLetters; ++turn) {
             const int letter = backwards ? kLetters + 1 - turn : turn;
@@ -233,7 +233,7 @@ TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnWhatIsDrawnAndNotB
                 EXPECT_TRUE(isAtRest(game));
             }
             game.forget();
-            game.tap(aimAt(ink.tiles[letter], aim));
+            game.tap(aimOn(ink.tiles[letter], aim));
             EXPECT_EQ(lettersSpoken(game), 1);
             game.waitUntil([&] {
                 const std::vector<Node*> answers = offered(game);
@@ -251,7 +251,7 @@ TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnWhatIsDrawnAndNotB
                 EXPECT_EQ(game.heard("positive_ding_1.mp3"), 0) << "beside the right answer";
                 game.wait(0.55);
             }
-            game.tap(aimAt(ink.answers.at(right), aim));
+            game.tap(aimOn(ink.answers.at(right), aim));
             EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
             waitForRest(game);
             game.wait(0.4);
@@ -264,7 +264,7 @@ TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnWhatIsDrawnAndNotB
                 EXPECT_EQ(game.heard(said), 0) << "beside the matched picture";
                 game.wait(0.55);
             }
-            game.tap(aimAt(ink.pictures[letter], aim));
+            game.tap(aimOn(ink.pictures[letter], aim));
             EXPECT_EQ(game.heard(said), 1) << "the matched picture";
             game.wait(0.5);
         }

@@ -381,24 +381,32 @@ TEST_F(ColourJars, TheDropIsTakenOnWhatIsDrawnOfItAndNotBesideIt)
         EXPECT_TRUE(dropIsReady(game)) << "it stays on the doily";
         game.lift();
     }
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (const Vec2 point : aimsOn(waiting)) {
         game.forget();
         game.waitUntil([&] { return dropIsReady(game); });
-        game.press(aimAt(waiting, aim));
-        game.slide(aimAt(waiting, aim) + Vec2{0, 60});
-        EXPECT_FALSE(dropIsReady(game)) << "taken at " << testing::PrintToString(aimAt(waiting, aim));
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_FALSE(dropIsReady(game)) << "taken at " << testing::PrintToString(point);
         game.lift();
         game.wait(0.3);
     }
 }
 
+/// The middle and the corners of the middle third of a jar as drawn, and points just inside its sides: the glass lets
+/// the shelf show through, and the jar is seen whole all the same.
+std::vector<Vec2> jarAims(const Ink& jar)
+{
+    std::vector<Vec2> aims = aimsWithin(jar);
+    std::ranges::copy(nearEdgesOf(jar), std::back_inserter(aims));
+    return aims;
+}
+
 // Taken at what is drawn of the drop on the doily and carried up, the drop goes into its jar when its drawn middle is
-// let go on the middle or a corner of the middle third of the jar as drawn; the glass lets the shelf show through, and
-// the jar is seen whole all the same.
+// let go on the jar as drawn, one aim a game.
 TEST(ColourJarTargets, EachJarTakesTheDropOnWhatIsDrawnOfIt)
 {
     std::vector<Ink> jars;
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openColor_Learn(game);
         game.wait(0.5);
@@ -408,9 +416,10 @@ TEST(ColourJarTargets, EachJarTakesTheDropOnWhatIsDrawnOfIt)
         for (int turn = 1; turn <= 9; ++turn) {
             game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
             const int jar = askedColour(game);
-            const Vec2 to = aimsWithin(jars[jar - 1]).at(aim);
+            const std::vector<Vec2> aims = jarAims(jars[jar - 1]);
+            const Vec2 to = aims.at(aim % aims.size());
             SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(to));
-            carryBy(game, drop, aimAt(drop.waiting, aim), to);
+            carryBy(game, drop, aimOn(drop.waiting, aim), to);
             ASSERT_EQ(fullJars(game), turn);
         }
     }
@@ -470,14 +479,14 @@ TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnWhatIsDrawnOfIt)
         const Ink drawn = jarInk(game, jar);
         for (const Vec2 point : besideInWindow(drawn))
             EXPECT_EQ(says(point), 0) << "beside " << kNames[jar - 1] << " at " << testing::PrintToString(point);
-        for (const Vec2 point : aimsWithin(drawn))
+        for (const Vec2 point : jarAims(drawn))
             EXPECT_EQ(says(point), jar) << kNames[jar - 1] << " at " << testing::PrintToString(point);
     }
     const Ink panel = game.ink(game.find("Color_Text_panel.png"));
     for (const Vec2 point : besideInWindow(panel))
         EXPECT_EQ(says(point), 0) << "beside the name at " << testing::PrintToString(point);
-    for (size_t aim = 0; aim < 5; ++aim)
-        EXPECT_EQ(says(aimAt(panel, aim)), asked()) << testing::PrintToString(aimAt(panel, aim));
+    for (const Vec2 point : aimsOn(panel))
+        EXPECT_EQ(says(point), asked()) << testing::PrintToString(point);
 }
 
 TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)

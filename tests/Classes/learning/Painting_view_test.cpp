@@ -357,7 +357,7 @@ TEST_F(Painting, ASecondFingerOnAnotherStickerLetsTheFirstOneGo)
 
 Vec2 aimAtThumb(const Play& game, int tool, size_t aim)
 {
-    return aimAt(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
+    return aimOn(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
 }
 
 // A sticker let go in the top corner of the page lies over a corner of the back button's box: a tap on what shows of
@@ -460,10 +460,11 @@ TEST_F(Painting, ACancelledTouchPaintsErasesAndLeavesNothing)
     EXPECT_EQ(game.scene(), "Painting_view") << "nor does it press the back button";
 }
 
-// Each tool's thumb, each size, the dialog's buttons and the back button take a tap on their drawn middle third.
-TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird)
+// Each tool's thumb, each size, the dialog's buttons and the back button take a tap on what is drawn of them, one aim
+// a game.
+TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnWhatIsDrawnOfThem)
 {
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         SCOPED_TRACE(testing::Message() << "aim " << aim);
         Play game;
         open(game);
@@ -473,17 +474,17 @@ TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird
             EXPECT_TRUE(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)).isBusy()) << "tool " << tool;
         }
         for (int size = 1; size <= 4; ++size) {
-            game.tap(aimAt(game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size))), aim));
+            game.tap(aimOn(game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size))), aim));
             EXPECT_TRUE(game.sees(numbered("Draw_Brush_Select_Size_%d.png", size))) << "size " << size;
         }
         for (const char* button : {"Pop_cancle.png", "Pop_Done.png"}) {
             game.tap(aimAtThumb(game, Reset, aim));
             game.wait(0.65);
-            game.tap(aimAt(game.ink(game.find(button)), aim));
+            game.tap(aimOn(game.ink(game.find(button)), aim));
             game.wait(1);
             EXPECT_FALSE(game.sees(button)) << button;
         }
-        game.tap(aimAt(game.ink(game.find("Setting_Back.png")), aim));
+        game.tap(aimOn(game.ink(game.find("Setting_Back.png")), aim));
         game.waitUntil([&] { return !stage().isFading(); });
         EXPECT_EQ(game.scene(), routes::learningHub()->name());
     }
@@ -625,13 +626,13 @@ TEST_F(Painting, EachItemShownInASideListIsChosenOnItsMiddleThird)
     }
 }
 
-// The page as drawn takes a stamp, a stroke and a sticker on its middle third; a sticker is picked on its own middle
-// third, and there the eraser hides it once it has been picked.
+// The page as drawn takes a stroke on its middle third and just inside its edges, and a stamp and a sticker on its
+// middle third (they are printed and placed whole on the page); a sticker is picked on its own middle third, and
+// there the eraser hides it once it has been picked.
 TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
 {
     const Ink page = game.ink(game.find("Dumy_canvas.png"));
-    ASSERT_FALSE(page.aims().empty());
-    for (const Vec2 aim : page.aims()) {
+    for (const Vec2 aim : aimsOn(page)) {
         SCOPED_TRACE(testing::PrintToString(aim));
         const Image before = frame();
         game.press(aim);

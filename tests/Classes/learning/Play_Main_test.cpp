@@ -215,8 +215,10 @@ TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnWhatIsDrawnAndNotBesideIt)
     constexpr Numbered<float, 4> kBeside{{{25, 30, 25, 25}}};
     for (int which = 1; which <= 4; ++which) {
         const auto drawn = [&] { return game.ink(game.find(numbered("mainTool_%d.png", which))); };
-        for (size_t aim = 0; aim < 5; ++aim) {
-            const Vec2 point = aimAt(drawn(), aim);
+        const size_t aims = aimsOn(drawn()).size();
+        for (size_t aim = 0; aim < aims; ++aim) {
+            const std::vector<Vec2> now = aimsOn(drawn());
+            const Vec2 point = now.at(aim % now.size());
             SCOPED_TRACE(testing::Message() << kGames[which] << " at " << testing::PrintToString(point));
             game.tap(point);
             game.wait(0.45);
@@ -238,10 +240,10 @@ TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnWhatIsDrawnAndNotBesideIt)
     }
 
     const Ink ball = game.ink(game.find("Play_ball.png"));
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (const Vec2 point : aimsOn(ball)) {
         game.forget();
-        game.tap(aimAt(ball, aim));
-        EXPECT_EQ(game.heard("ball_0.mp3"), 1) << testing::PrintToString(aimAt(ball, aim));
+        game.tap(point);
+        EXPECT_EQ(game.heard("ball_0.mp3"), 1) << testing::PrintToString(point);
         game.wait(1.05);
     }
     for (const Vec2 point : besideInWindow(ball)) {
@@ -256,10 +258,10 @@ TEST_F(PlayMain, TheGamesTheBallAndTheSwitchTakeATapOnWhatIsDrawnAndNotBesideIt)
         game.wait(0.5);
         EXPECT_EQ(Dressup_char, 1) << "beside the switch at " << testing::PrintToString(point);
     }
-    for (size_t aim = 0; aim < 5; ++aim) {
-        game.tap(aimAt(button, aim));
+    for (const Vec2 point : aimsOn(button)) {
+        game.tap(point);
         game.waitUntil([&] { return !stage().isFading(); });
-        EXPECT_EQ(Dressup_char, 2) << testing::PrintToString(aimAt(button, aim));
+        EXPECT_EQ(Dressup_char, 2) << testing::PrintToString(point);
         switchTwins(game);
         game.wait(0.3);
     }
@@ -275,7 +277,7 @@ TEST(LearningGames, TheBackButtonTakesATapOnWhatIsDrawnAndNotBesideIt)
          {"Painting_view", &Painting_view::createScene}}};
     Play game;
     for (const auto& [name, open] : games)
-        for (size_t aim = 0; aim < 5; ++aim) {
+        for (size_t aim = 0; aim < 9; ++aim) {
             SCOPED_TRACE(testing::Message() << name << ", aim " << aim);
             stage().replace(open());
             game.wait(0.5);
@@ -285,7 +287,10 @@ TEST(LearningGames, TheBackButtonTakesATapOnWhatIsDrawnAndNotBesideIt)
                 game.wait(0.5);
                 ASSERT_EQ(game.scene(), name) << "beside it at " << testing::PrintToString(point);
             }
-            game.tap(aimAt(drawn, aim));
+            const std::vector<Vec2> aims = aimsOn(drawn);
+            if (aim >= aims.size())
+                continue;
+            game.tap(aims[aim]);
             game.waitUntil([&] { return game.scene() == "Play_Main" && !stage().isFading(); }, 1);
         }
 }

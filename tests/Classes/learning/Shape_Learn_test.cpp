@@ -177,7 +177,7 @@ Ink thumbInk(Play& game, int shape)
 /// what is drawn of the shape as it is carried.
 Ink carryBy(Play& game, int shape, size_t aim, Vec2 to)
 {
-    const Vec2 from = aimAt(thumbInk(game, shape), aim), lifted = from + Vec2{0, 40};
+    const Vec2 from = aimOn(thumbInk(game, shape), aim), lifted = from + Vec2{0, 40};
     game.press(from);
     game.slide(lifted);
     const Ink carried = game.ink(game.find(bigShape(shape)));
@@ -202,17 +202,17 @@ Numbered<Ink, kShapes> hollowsOnTheBoard()
     return hollows;
 }
 
-// Each shape, taken at the middle third of its picture on the doily, goes in when its drawn middle is let go on the
-// middle or a corner of the middle third of its hollow; the finger comes up from the doily.
+// Each shape, taken at what is drawn of it on the doily, goes in when its drawn middle is let go on what is drawn of
+// its hollow, one aim a game; the finger comes up from the doily.
 TEST(ShapeBoardTargets, EachHollowTakesItsShapeOnItsMiddleThird)
 {
     const Numbered<Ink, kShapes> hollows = hollowsOnTheBoard();
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openShape_Learn(game);
         for (int turn = 1; turn <= kShapes; ++turn) {
             const int shape = waitForShape(game);
-            const Vec2 to = aimAt(hollows[shape], aim);
+            const Vec2 to = aimOn(hollows[shape], aim);
             SCOPED_TRACE(testing::Message() << "shape " << shape << " at " << testing::PrintToString(to));
             carryBy(game, shape, aim, to);
             game.wait(0.25);  // The big shape hops into its place.
@@ -311,11 +311,11 @@ TEST_F(ShapeBoard, TheShapeTheNameAndThePlacedShapesTakeATapOnWhatIsDrawnAndNotB
         game.lift();
         EXPECT_TRUE(game.sees(thumb(shape)));
     }
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (const Vec2 point : aimsOn(waiting)) {
         ASSERT_EQ(waitForShape(game), shape);
-        game.press(aimAt(waiting, aim));
-        game.slide(aimAt(waiting, aim) + Vec2{0, 60});
-        EXPECT_TRUE(game.sees(bigShape(shape))) << "taken at " << testing::PrintToString(aimAt(waiting, aim));
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_TRUE(game.sees(bigShape(shape))) << "taken at " << testing::PrintToString(point);
         game.lift();
     }
 
@@ -331,8 +331,8 @@ TEST_F(ShapeBoard, TheShapeTheNameAndThePlacedShapesTakeATapOnWhatIsDrawnAndNotB
     const Ink panel = game.ink(game.find("Color_Text_panel.png"));
     for (const Vec2 point : besideInWindow(panel))
         EXPECT_EQ(says(point), 0) << "beside the name at " << testing::PrintToString(point);
-    for (size_t aim = 0; aim < 5; ++aim)
-        EXPECT_EQ(says(aimAt(panel, aim)), shape) << testing::PrintToString(aimAt(panel, aim));
+    for (const Vec2 point : aimsOn(panel))
+        EXPECT_EQ(says(point), shape) << testing::PrintToString(point);
 
     while (placedCount(game) < kShapes) {
         dropAt(game, kPlaces[waitForShape(game)]);
@@ -343,8 +343,8 @@ TEST_F(ShapeBoard, TheShapeTheNameAndThePlacedShapesTakeATapOnWhatIsDrawnAndNotB
         const Ink drawn = game.ink(game.find(bigShape(placed)));
         for (const Vec2 point : besideInWindow(drawn))  // The shapes lie close: one beside may be another's.
             EXPECT_NE(says(point), placed) << "beside shape " << placed << " at " << testing::PrintToString(point);
-        for (size_t aim = 0; aim < 5; ++aim)
-            EXPECT_EQ(says(aimAt(drawn, aim)), placed) << testing::PrintToString(aimAt(drawn, aim));
+        for (const Vec2 point : aimsOn(drawn))
+            EXPECT_EQ(says(point), placed) << testing::PrintToString(point);
     }
 }
 
