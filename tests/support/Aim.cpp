@@ -19,11 +19,21 @@ std::vector<Vec2> nearEdgesOf(const Ink& drawn, float inset)
 {
     const Rect box = drawn.box;
     const Vec2 middle = box.centre();
-    std::vector<Vec2> points{{box.x + inset, middle.y},
-                             {box.right() - inset, middle.y},
-                             {middle.x, box.y + inset},
-                             {middle.x, box.top() - inset}};
-    std::erase_if(points, [&](Vec2 point) { return !drawn.covers(point); });
+    // From each side inwards, to a fifth of the way across: where a picture's rim blends into what lies behind it, the
+    // first of its ink there.
+    const std::array<std::pair<Vec2, Vec2>, 4> sides{{{{box.x, middle.y}, {1, 0}},
+                                                      {{box.right(), middle.y}, {-1, 0}},
+                                                      {{middle.x, box.y}, {0, 1}},
+                                                      {{middle.x, box.top()}, {0, -1}}}};
+    std::vector<Vec2> points;
+    for (const auto& [edge, inwards] : sides) {
+        const float across = inwards.x != 0 ? box.width : box.height;
+        for (float in = inset; in <= std::max(inset, across / 5); ++in)
+            if (const Vec2 point = edge + inwards * in; drawn.covers(point)) {
+                points.push_back(point);
+                break;
+            }
+    }
     return points;
 }
 

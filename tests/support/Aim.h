@@ -15,8 +15,9 @@ inline constexpr float kRunUp = 160;
 /// test, and gives the middle of the box, when nothing of the ink lies on any of them.
 Vec2 aimAt(const Ink& ink, size_t aim);
 
-/// Just inside what is drawn: the middle of each side of its box, `inset` units in, those of them on the ink. A target
-/// whose accepted area has moved off its drawing refuses one of them.
+/// Just inside what is drawn: on the line from the middle of each side of its box inwards, the first point of the ink
+/// from `inset` units in to a fifth of the way across. A target whose accepted area has moved off its drawing refuses
+/// one of them.
 std::vector<Vec2> nearEdgesOf(const Ink& drawn, float inset = 6);
 
 /// Where a child aims at what is drawn: `Ink::aims()` and then `nearEdgesOf`. Fails the test when none is on the ink.
