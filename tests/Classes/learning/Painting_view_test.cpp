@@ -203,7 +203,9 @@ TEST_F(Painting, AStickerGoesOnlyInItsAreaAndIsDraggedNoFurtherThanItsBorder)
 
     game.press(kOnPage);
     game.slide({300, 890});
-    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
     EXPECT_LE(sticker.y(), kStickerArea.top());
     EXPECT_GT(sticker.y(), kStickerArea.top() - 15);
     game.lift();
@@ -297,7 +299,9 @@ TEST_F(Painting, AStickerLetGoOverTheToolBarIsReleasedAndOutlivedByAReset)
     game.tap(kOnPage);
     game.press(kOnPage);
     game.wait(0.3);
-    Node& held = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& held = *placed;
     EXPECT_EQ(held.scale(), Scale(1.2));
     game.slide(game.where("Draw_Tutton_thumb_3.png"));
     game.lift();
@@ -369,7 +373,9 @@ TEST_F(Painting, ATapOnAStickerBesideTheBackButtonIsTheStickers)
     game.slide(Vec2{kDrawingArea.x, kDrawingArea.top()} + Vec2{4, -4});
     game.lift();
     game.wait(0.3);
-    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
     const Ink drawn = game.ink(sticker), button = game.ink(game.find("Setting_Back.png"));
 
     // Of what shows of the sticker, the points nearest the back button.
@@ -570,7 +576,8 @@ std::vector<Pixel> pageOf(const Image& frame)
 // only on what is drawn of it: a tap clearly beside it places another.
 TEST_F(Painting, NothingIsPaintedStampedOrPlacedClearlyBesideThePage)
 {
-    const std::vector<Vec2> beside = besideInWindow(game.ink(game.find("Dumy_canvas.png")));
+    // Each of them works right under the finger: 10 units is clearly beside.
+    const std::vector<Vec2> beside = besideInWindow(game.ink(game.find("Dumy_canvas.png")), 10);
     ASSERT_EQ(beside.size(), 4u);
     for (const int tool : {Pencil, Stamps, Stickers}) {
         chooseTool(game, tool);
@@ -587,7 +594,9 @@ TEST_F(Painting, NothingIsPaintedStampedOrPlacedClearlyBesideThePage)
 
     game.tap(kOnPage);
     game.wait(0.3);
-    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
     const Ink drawn = game.ink(sticker);
     for (const Vec2 point : besideInWindow(drawn)) {
         game.press(point);
