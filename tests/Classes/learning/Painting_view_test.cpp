@@ -659,9 +659,11 @@ TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
         SCOPED_TRACE(testing::PrintToString(aim));
         chooseTool(game, Stickers);
         placeSticker(aim);
-        Node* sticker = placedStickers(game, "Draw_sticker1.png").back();
+        const std::vector<Node*> placed = placedStickers(game, "Draw_sticker1.png");
+        ASSERT_FALSE(placed.empty());
+        Node* sticker = placed.back();
         ASSERT_EQ(sticker->position(), aim);
-        const Vec2 onSticker = game.ink(*sticker).aims().back();
+        const Vec2 onSticker = aimOn(game.ink(*sticker), 4);
         game.press(onSticker);
         game.wait(0.3);
         EXPECT_EQ(sticker->scale(), Scale(1.2)) << "picked";
