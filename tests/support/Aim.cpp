@@ -62,6 +62,16 @@ std::vector<Vec2> aimsWithin(const Ink& drawn)
             {middle.right(), middle.top()}};
 }
 
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap)
+{
+    const Rect window = Rect::of(windowSize());
+    std::vector<Vec2> points;
+    for (const Vec2 point : besideOf(drawn, gap))
+        if (point.x > window.x && point.y > window.y && point.x < window.right() && point.y < window.top())
+            points.push_back(point);
+    return points;
+}
+
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
@@ -71,16 +81,6 @@ std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
             {box.right() + gap, middle.y},
             {middle.x, box.y - gap},
             {middle.x, box.top() + gap}};
-}
-
-std::vector<Vec2> besideInWindow(const Ink& drawn, float gap)
-{
-    const Rect window = Rect::of(windowSize());
-    std::vector<Vec2> points;
-    for (const Vec2 point : besideOf(drawn, gap))
-        if (point.x > window.x && point.y > window.y && point.x < window.right() && point.y < window.top())
-            points.push_back(point);
-    return points;
 }
 
 Ink partOf(const Ink& ink, Vec2 direction, float depth)

@@ -31,12 +31,12 @@ Vec2 aimOn(const Ink& drawn, size_t aim);
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);
 
+/// Those of `besideOf` that a finger can reach: a target at the window's edge has nothing beside it there.
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap = 25);
+
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
-
-/// Those of `besideOf` that a finger can reach: a target at the window's edge has nothing beside it there.
-std::vector<Vec2> besideInWindow(const Ink& drawn, float gap = 25);
 
 /// The part of the ink that lies furthest along `direction`, to `depth` units from its far end.
 Ink partOf(const Ink& ink, Vec2 direction, float depth);
