@@ -145,6 +145,8 @@ void Setting_panel::tapLevel()
     levelButton->setPosition(placeInRow(1));  // It lands last, so it may have been in mid-hop.
     levelButton->setScale(1);
     levelButton->run(pulse());
+    if (levelAsked)
+        levelAsked();
     OpenKeyBackDialog();
 }
 

@@ -17,6 +17,10 @@ public:
     /// those after `OpenSettingPanel`, do nothing.
     void showLevelCompleteAgain();
 
+    /// Called when the level button asks the host for its dialog: a screen drops what it was about to do, since the
+    /// child's later request wins.
+    void whenLevelAsked(std::function<void()> listener) { levelAsked = std::move(listener); }
+
 private:
     void menuItemFunction(Button& button);
     void tapSettings();
@@ -29,6 +33,7 @@ private:
     Vec2 placeInRow(int place) const;
     std::array<Button*, 4> row() const { return {levelButton, soundButton, musicButton, shareButton}; }
 
+    std::function<void()> levelAsked;
     bool isLandscape = false;
     Node* buttonMenu = nullptr;
     Button* settingButton = nullptr;

@@ -152,26 +152,27 @@ void Color_Learn::showHint(int jar)
                   forever(place(start), show(), delay(0.15), moveTo(seconds, end), delay(0.3), hide()));
 }
 
-bool Color_Learn::onTouchBegan(const Touch&)
+bool Color_Learn::onTouchBegan(const Touch& touch)
 {
     if (backButton->box().contains(touchPoint))
         pressBack();
-    pickUpDrop();
+    pickUpDrop(touch.finger);
     return true;
 }
 
-void Color_Learn::onTouchMoved(const Touch&)
+void Color_Learn::onTouchMoved(const Touch& touch)
 {
-    if (dragging != 1)
+    if (dragging != 1 || touch.finger != dragFinger)
         return;
     dragDrop->setPosition(touchPoint);
     dropProbe->setPosition(touchPoint - Vec2{0, kProbeDrop});
 }
 
-void Color_Learn::onTouchEnded(const Touch&)
+// Another finger's lift while the drop is held is a tap, and leaves the drop in the hand that holds it.
+void Color_Learn::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
-    if (dragging == 1)
+    if (dragging == 1 && touch.finger == dragFinger)
         dropIntoJars();
     else
         sayTappedName();
@@ -189,7 +190,7 @@ void Color_Learn::pressBack()
     schedule("back", 0.25, back_main);
 }
 
-bool Color_Learn::pickUpDrop()
+bool Color_Learn::pickUpDrop(int finger)
 {
     if (!dropThumb->box().contains(touchPoint) || dropThumb->isBusy())
         return false;
@@ -197,6 +198,7 @@ bool Color_Learn::pickUpDrop()
     playTap();
     dragDrop->setTag(kOut);
     dragging = 1;
+    dragFinger = finger;
     dropShadow->setScale(0);
     dropThumb->setScale(0);
     dragDrop->setTint(colors[asked()]);

@@ -35,7 +35,7 @@ private:
     void SetThumb();
     void showHint(int jar);
     void pressBack();
-    bool pickUpDrop();
+    bool pickUpDrop(int finger);
     void dropIntoJars();
     void fillJar(int jar);
     void flyDropBack();
@@ -65,6 +65,7 @@ private:
     Sprite* handHint = nullptr;
     Sprite* backButton = nullptr;
     int dragging = 0;
+    int dragFinger = 0;  ///< The finger that holds the drop: only it moves the drop and lets it go.
 };
 
 }  // namespace game

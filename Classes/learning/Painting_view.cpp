@@ -52,6 +52,7 @@ bool Painting_view::init()
     pulseThumb(Pencil);
     schedule("Setscroll", 0.01, [this] { Setscroll(); });
     touchListener = listenToPlayer(*this, touchPoint);
+    touchListener->cancelled = [this](const Touch& touch) { abandonTouch(touch); };
     return true;
 }
 
@@ -159,8 +160,11 @@ void Painting_view::onListEvent(const ListPick& pick)
     logDebug("access list viwe %d", tag);
 }
 
-bool Painting_view::onTouchBegan(const Touch&)
+bool Painting_view::onTouchBegan(const Touch& touch)
 {
+    fingersOnBackButton.erase(touch.finger);
+    if (backButton->isUnder(touchPoint))
+        fingersOnBackButton.insert(touch.finger);
     if (resetDialog.isMoving())
         return false;
     if (answerResetDialog())
@@ -174,10 +178,10 @@ void Painting_view::onTouchMoved(const Touch& touch)
     moveOnCanvas(touch);
 }
 
-void Painting_view::onTouchEnded(const Touch&)
+void Painting_view::onTouchEnded(const Touch& touch)
 {
     logPoint(touchPoint);
-    tapBackButton();
+    tapBackButton(touch);
     tapSizeButtons();
     tapToolThumbs();
     if (currentTool == Stickers && selectedSticker >= 1)
@@ -189,11 +193,23 @@ void Painting_view::onKeyReleased(Key key)
     leaveOnBackKey(key, routes::learningHub);
 }
 
-// A sticker let go in the top corner of the page lies over a corner of the back button's box, and is drawn above it:
-// a tap there is the sticker's, and must not throw the picture away.
-void Painting_view::tapBackButton()
+// A cancelled touch is an abandoned gesture: a stroke goes no further, and a held sticker is let go where it is, as
+// from a lift off the page. Moving the finger off the window would paint and erase all the way to the edge.
+void Painting_view::abandonTouch(const Touch& touch)
 {
-    if (!backButton->isUnder(touchPoint) || isStickerUnder(touchPoint))
+    fingersOnBackButton.erase(touch.finger);
+    if (currentTool != Stickers || selectedSticker < 1)
+        return;
+    touchPoint = -windowSize();
+    releaseSticker();
+}
+
+// Only a touch that came down on the back button leaves the game and throws the picture away: not a stroke or a sticker
+// brought there. A sticker let go in the top corner of the page lies over a corner of the button's box, and is drawn
+// above it: a tap there is the sticker's.
+void Painting_view::tapBackButton(const Touch& touch)
+{
+    if (fingersOnBackButton.erase(touch.finger) == 0 || !backButton->isUnder(touchPoint) || isStickerUnder(touchPoint))
         return;
     backButton->run(pulse(0.9));
     playTap();

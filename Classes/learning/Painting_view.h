@@ -6,6 +6,8 @@
 // the page.
 #pragma once
 
+#include <set>
+
 #include "Classes/common/ResetDialog.h"
 #include "Classes/common/SceneFrame.h"
 
@@ -47,7 +49,8 @@ private:
     void onTouchMoved(const Touch&) override;
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
-    void tapBackButton();
+    void abandonTouch(const Touch& touch);
+    void tapBackButton(const Touch& touch);
     void tapSizeButtons();
     void tapToolThumbs();
     void chooseTool(int tool);
@@ -102,7 +105,8 @@ private:
     int previousTool = 0;
     int stickerTagCounter = kFirstSticker;
     int stickerZCounter = 1;
-    int selectedSticker = 0;  ///< The tag of the sticker under the finger; 0 for none.
+    int selectedSticker = 0;            ///< The tag of the sticker under the finger; 0 for none.
+    std::set<int> fingersOnBackButton;  ///< Those that came down on the back button, and only they can press it.
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // What the tools do on the page. All paint goes into one texture, between the blank page and the line drawing, so the
 // lines always show; only stickers become nodes of the scene.
 #include "Classes/learning/Painting_view.h"
+#include "Classes/mother/HitDetectHelper.h"
 
 namespace game {
 
@@ -16,6 +17,15 @@ constexpr Blend kRubOut{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
 
 constexpr Vec2 kFarAway{54564, 564564};
 constexpr float kPickedScale = 1.2;
+
+// On what is drawn of a sticker, and not merely in its box: its clear corners leave what lies beneath to the finger.
+// The pixel test keeps the sticker's scale, so the point is scaled with it.
+bool isDrawnAt(Node& sticker, Vec2 point)
+{
+    auto* picture = dynamic_cast<Sprite*>(&sticker);
+    return picture && sticker.isUnder(point) &&
+           HitDetectHelper::hitTest(picture, sticker.toLocal(point) * sticker.scale().x);
+}
 
 }  // namespace
 
@@ -99,7 +109,7 @@ void Painting_view::hideStickerUnderEraser()
         return;
     for (int tag = stickerTagCounter; tag >= kFirstSticker; --tag) {
         Node* placed = sticker(tag);
-        if (!placed || !placed->isUnder(touchPoint) || placed->z() != stickerZCounter)
+        if (!placed || placed->z() != stickerZCounter || !isDrawnAt(*placed, touchPoint))
             continue;
         playTap();
         placed->setPosition(kFarAway);
@@ -108,13 +118,13 @@ void Painting_view::hideStickerUnderEraser()
     }
 }
 
-// The topmost sticker under the finger comes to the very front.
+// The topmost sticker drawn under the finger comes to the very front.
 bool Painting_view::pickSticker()
 {
     for (int z = stickerZCounter; z >= 1; --z) {
         for (int tag = stickerTagCounter; tag >= kFirstSticker; --tag) {
             Node* placed = sticker(tag);
-            if (!placed || !placed->isUnder(touchPoint) || placed->z() != z)
+            if (!placed || placed->z() != z || !isDrawnAt(*placed, touchPoint))
                 continue;
             playTap();
             if (tag != selectedSticker)
@@ -131,7 +141,7 @@ bool Painting_view::pickSticker()
 bool Painting_view::isStickerUnder(Vec2 point) const
 {
     for (int tag = kFirstSticker; tag < stickerTagCounter; ++tag)
-        if (const Node* placed = sticker(tag); placed && placed->isUnder(point))
+        if (Node* placed = sticker(tag); placed && isDrawnAt(*placed, point))
             return true;
     return false;
 }

@@ -50,6 +50,8 @@ bool Play_Main::init()
         switchButton->run(forever(pulse()));
     }
     Setting_Check();
+    // Asking for the map after tapping a game: the later request wins, and the game does not open.
+    settingPanel->whenLevelAsked([this] { unschedule("gotonext"); });
     Scall_Action();
     scheduleEvery("Scall_Action", kHintEvery, [this] { Scall_Action(); });
     touchListener = listenToPlayer(*this, touchPoint);
@@ -146,15 +148,18 @@ void Play_Main::tapGames()
         audio().stopAllEffects();
         playTap();
         selectedGame = game;
-        isMin[twin == Twin::Boy ? game : game + kGameCount] = true;
         schedule("gotonext", kOpenAfter, [this] { gotonext(); });
     }
 }
 
+// A game counts once it opens, even if the child leaves it at once; one that the switch or the map called off does not.
 void Play_Main::gotonext()
 {
-    if (Ref<Scene> game = sceneOfGame(selectedGame))
-        stage().replace(std::move(game));
+    Ref<Scene> game = sceneOfGame(selectedGame);
+    if (!game)
+        return;
+    isMin[twin == Twin::Boy ? selectedGame : selectedGame + kGameCount] = true;
+    stage().replace(std::move(game));
 }
 
 }  // namespace game

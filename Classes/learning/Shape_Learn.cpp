@@ -117,7 +117,7 @@ void Shape_Learn::showHint(const Sprite& thumb)
     handHint->run(delay(0.4), forever(place(from), show(), moveTo(seconds, to + Vec2{30, -30}), delay(0.3), hide()));
 }
 
-bool Shape_Learn::onTouchBegan(const Touch&)
+bool Shape_Learn::onTouchBegan(const Touch& touch)
 {
     if (backButton->isUnder(touchPoint)) {
         playTap();
@@ -126,14 +126,15 @@ bool Shape_Learn::onTouchBegan(const Touch&)
     }
     Sprite& thumb = currentThumb();
     if (thumb.isUnder(touchPoint) && thumb.opacity() == kWaiting && !thumb.isBusy())
-        pickUp(thumb);
+        pickUp(thumb, touch.finger);
     return true;
 }
 
-void Shape_Learn::pickUp(Sprite& thumb)
+void Shape_Learn::pickUp(Sprite& thumb, int finger)
 {
     dismiss(*handHint);
     dragging = 1;
+    dragFinger = finger;
     playTap();
     logDebug("Img %d Shape_Count=%d", Thumb_Shape[Shape_Count]->tag(), Shape_Count);
     thumb.setVisible(false);
@@ -143,15 +144,16 @@ void Shape_Learn::pickUp(Sprite& thumb)
     Move_Shape->setVisible(true);
 }
 
-void Shape_Learn::onTouchMoved(const Touch&)
+void Shape_Learn::onTouchMoved(const Touch& touch)
 {
-    if (dragging == 1)
+    if (dragging == 1 && touch.finger == dragFinger)
         Move_Shape->setPosition(touchPoint);
 }
 
-void Shape_Learn::onTouchEnded(const Touch&)
+// Another finger's lift while the shape is held is a tap, and leaves the shape in the hand that holds it.
+void Shape_Learn::onTouchEnded(const Touch& touch)
 {
-    if (dragging == 1)
+    if (dragging == 1 && touch.finger == dragFinger)
         drop();
     else if (textPanel->isUnder(touchPoint) && !bgSprite->isBusy())
         sayAskedName();

@@ -32,7 +32,7 @@ private:
     void onTouchMoved(const Touch&) override;
     void onTouchEnded(const Touch&) override;
     void onKeyReleased(Key key) override;
-    void pickUp(Sprite& thumb);
+    void pickUp(Sprite& thumb, int finger);
     void drop();
     void placeShape(int shape);
     void flyBack();
@@ -59,6 +59,7 @@ private:
     Sprite* handHint = nullptr;
     Sprite* backButton = nullptr;
     int dragging = 0;
+    int dragFinger = 0;  ///< The finger that holds the shape: only it moves the shape and lets it go.
 };
 
 }  // namespace game

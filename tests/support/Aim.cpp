@@ -23,6 +23,42 @@ std::vector<Vec2> aimsOn(const Ink& ink)
     return aims;
 }
 
+std::vector<Vec2> rimOf(const Ink& drawn, float inset)
+{
+    const Rect box = drawn.box;
+    const Vec2 middle = box.centre();
+    // From each side inwards, to a fifth of the way across: where a picture's rim blends into what lies behind it, the
+    // first of its ink there.
+    const std::array<std::pair<Vec2, Vec2>, 4> sides{{{{box.x, middle.y}, {1, 0}},
+                                                      {{box.right(), middle.y}, {-1, 0}},
+                                                      {{middle.x, box.y}, {0, 1}},
+                                                      {{middle.x, box.top()}, {0, -1}}}};
+    std::vector<Vec2> points;
+    for (const auto& [edge, inwards] : sides) {
+        const float across = inwards.x != 0 ? box.width : box.height;
+        for (float in = inset; in <= std::max(inset, across / 5); ++in)
+            if (const Vec2 point = edge + inwards * in; drawn.covers(point)) {
+                points.push_back(point);
+                break;
+            }
+    }
+    return points;
+}
+
+std::vector<Vec2> aimsAndRimOn(const Ink& drawn)
+{
+    std::vector<Vec2> points = drawn.aims();
+    std::ranges::copy(rimOf(drawn), std::back_inserter(points));
+    EXPECT_FALSE(points.empty()) << "nothing of the target shows where a child aims";
+    return points;
+}
+
+Vec2 aimOn(const Ink& drawn, size_t aim)
+{
+    const std::vector<Vec2> aims = aimsAndRimOn(drawn);
+    return aims.empty() ? drawn.box.centre() : aims[aim % aims.size()];
+}
+
 std::vector<Vec2> aimsWithin(const Ink& drawn)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";
@@ -49,6 +85,16 @@ std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inse
 {
     std::ranges::copy(nearEdgesOf(drawn, inset), std::back_inserter(aims));
     return aims;
+}
+
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap)
+{
+    const Rect window = Rect::of(windowSize());
+    std::vector<Vec2> points;
+    for (const Vec2 point : besideOf(drawn, gap))
+        if (point.x > window.x && point.y > window.y && point.x < window.right() && point.y < window.top())
+            points.push_back(point);
+    return points;
 }
 
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)

@@ -18,6 +18,18 @@ Vec2 aimAt(const Ink& ink, size_t aim);
 /// The ink's aims. Fails the test when there are none, so that a target drawn out of sight is not passed over.
 std::vector<Vec2> aimsOn(const Ink& ink);
 
+/// Just inside what is drawn: on the line from the middle of each side of its box inwards, the first point of the ink
+/// from `inset` units in to a fifth of the way across. A target whose accepted area has moved off its drawing refuses
+/// one of them.
+std::vector<Vec2> rimOf(const Ink& drawn, float inset = 6);
+
+/// Where a child aims at what is drawn: `Ink::aims()` and then `rimOf`. Fails the test when none is on the ink.
+std::vector<Vec2> aimsAndRimOn(const Ink& drawn);
+
+/// The aim of that number, counted round and round `aimsAndRimOn`, so that a test's parameter can walk them; nine of
+/// them reach each once when all lie on the ink.
+Vec2 aimOn(const Ink& drawn, size_t aim);
+
 /// The middle of the drawn box and the corners of its middle third, on the ink or not: a ring is hollow, and its
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);
@@ -32,6 +44,9 @@ std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inse
 /// Clearly beside the drawing: `gap` units past its box to the left, the right, below and above, level with its
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
+
+/// Those of `besideOf` that a finger can reach: a target at the window's edge has nothing beside it there.
+std::vector<Vec2> besideInWindow(const Ink& drawn, float gap = 25);
 
 /// Where `bringIn` comes to a point beside the drawing from: straight out from the drawing, so that the run-up misses
 /// it too, or from below where that run-up would start outside the window.

@@ -2,6 +2,7 @@
 
 #include "host/headless/NodeInfo.h"
 #include "tests/playthroughs/Play_Main.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -123,6 +124,27 @@ TEST_F(AlphabetGame, TakesLettersOnlyFromTheBoardAtRest)
     EXPECT_EQ(game.heard("alphabet_1.mp3"), 1);
 }
 
+TEST_F(AlphabetGame, ACancelledTouchTakesNoLetterAndNoAnswer)
+{
+    waitForRest(game);
+    game.press(kTileAOutsideThePopup);
+    game.cancel();
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("alphabet_1.mp3"), 0);
+    EXPECT_TRUE(isAtRest(game));
+
+    ask(game, 1);
+    const std::vector<Node*> answers = offered(game);
+    const Node* right = *std::ranges::find(answers, 254, &Node::opacity);
+    game.press(Play::where(*right));
+    game.cancel();
+    game.wait(0.6);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 0);
+    EXPECT_EQ(askedLetter(game), 1) << "the popup stays open";
+    choose(game, 1);
+    EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
+}
+
 TEST_F(AlphabetGame, AMatchedLetterOnlySaysItsPicture)
 {
     waitForRest(game);
@@ -160,13 +182,6 @@ TEST_F(AlphabetGame, LeavesForTheHubWhetherThePopupIsOpenOrNot)
     EXPECT_EQ(game.scene(), "Play_Main") << "the back key, at once";
 }
 
-// The aim of that number, or the middle where the ink has fewer.
-Vec2 aimAt(const Ink& ink, size_t aim)
-{
-    const std::vector<Vec2> aims = ink.aims();
-    return aim < aims.size() ? aims[aim] : ink.box.centre();
-}
-
 /// Where the tiles, the six answers' cards and the matched pictures show, measured once: they stand in one place.
 struct BoardInk {
     Numbered<Ink, kLetters> tiles, pictures;
@@ -174,20 +189,52 @@ struct BoardInk {
     bool measured = false;
 };
 
-// Every tile, every answer's card and every matched picture takes a tap on the middle or a corner of the middle third
-// of what is drawn of it.
-TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnTheirMiddleThird)
+/// How many letters were spoken since `forget`.
+int lettersSpoken(Play& game)
+{
+    int spoken = 0;
+    for (int letter = 1; letter <= kLetters; ++letter)
+        spoken += game.heard(numbered("alphabet_%d.mp3", letter));
+    return spoken;
+}
+
+/// A tap clearly beside what is drawn, that side of it: false if no finger can reach there.
+bool tapBeside(Play& game, const Ink& drawn, size_t side)
+{
+    const std::array<Vec2, 4> beside = besideOf(drawn);
+    const std::vector<Vec2> reachable = besideInWindow(drawn);
+    if (std::ranges::find(reachable, beside.at(side)) == reachable.end())
+        return false;
+    game.tap(beside.at(side));
+    return true;
+}
+
+// Every tile, every answer's card and every matched picture takes a tap on what is drawn of it, one aim a game, and
+// refuses one 25 units beside it. The tiles lie close together, so each side is tried in a game of its own, in an
+// order that has matched the letter beside first: a tap there finds its picture, or nothing.
+TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnWhatIsDrawnAndNotBesideIt)
 {
     BoardInk ink;
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openABCD_Play(game);
         waitForRest(game);
         for (int letter = 1; letter <= kLetters && !ink.measured; ++letter)
             ink.tiles[letter] = game.ink(game.find(tile(letter)));
-        for (int letter = 1; letter <= kLetters; ++letter) {
+        const size_t side = aim;  // Left, right, below, above; and none in the later games.
+        const bool backwards = side == 1 || side == 2;
+        for (int turn = 1; turn <= kLetters; ++turn) {
+            const int letter = backwards ? kLetters + 1 - turn : turn;
             SCOPED_TRACE(testing::Message() << "letter " << letter << ", aim " << aim);
-            game.tap(aimAt(ink.tiles[letter], aim));
+            game.forget();
+            if (side < 4 && tapBeside(game, ink.tiles[letter], side)) {
+                game.wait(0.65);
+                EXPECT_EQ(lettersSpoken(game), 0) << "beside the tile";
+                EXPECT_TRUE(isAtRest(game));
+            }
+            game.forget();
+            game.tap(aimOn(ink.tiles[letter], aim));
+            EXPECT_EQ(lettersSpoken(game), 1);
             game.waitUntil([&] {
                 const std::vector<Node*> answers = offered(game);
                 return answers.size() == 6 && std::ranges::none_of(answers, &Node::isBusy);
@@ -200,17 +247,25 @@ TEST(AlphabetTargets, TilesAnswersAndMatchedPicturesTakeATapOnTheirMiddleThird)
             for (size_t j = 0; j < answers.size() && !ink.measured; ++j)
                 ink.answers[j] = game.ink(*answers[j]);
             const auto right = std::ranges::find(answers, 254, &Node::opacity) - answers.begin();
-            game.forget();
-            game.tap(aimAt(ink.answers.at(right), aim));
+            if (side < 4 && tapBeside(game, ink.answers.at(right), side)) {
+                EXPECT_EQ(game.heard("positive_ding_1.mp3"), 0) << "beside the right answer";
+                game.wait(0.55);
+            }
+            game.tap(aimOn(ink.answers.at(right), aim));
             EXPECT_EQ(game.heard("positive_ding_1.mp3"), 1);
             waitForRest(game);
             game.wait(0.4);
 
             if (!ink.measured)
                 ink.pictures[letter] = game.ink(game.find(picture(letter)));
+            const std::string said = numbered("Object_%d.mp3", letter);
             game.forget();
-            game.tap(aimAt(ink.pictures[letter], aim));
-            EXPECT_EQ(game.heard(numbered("Object_%d.mp3", letter)), 1) << "the matched picture";
+            if (side < 4 && tapBeside(game, ink.pictures[letter], side)) {
+                EXPECT_EQ(game.heard(said), 0) << "beside the matched picture";
+                game.wait(0.55);
+            }
+            game.tap(aimOn(ink.pictures[letter], aim));
+            EXPECT_EQ(game.heard(said), 1) << "the matched picture";
             game.wait(0.5);
         }
         ink.measured = true;

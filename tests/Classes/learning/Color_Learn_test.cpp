@@ -1,6 +1,7 @@
 #include "Classes/learning/Color_Learn.h"
 
 #include "tests/playthroughs/Color_Learn.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -262,6 +263,36 @@ TEST_F(ColourJars, ANewDropCannotBeTakenWhileItGrows)
     EXPECT_EQ(fullJars(game), 2);
 }
 
+// A second finger used to carry off the drop that the first one held, and drop it into the jar where it lifted.
+TEST_F(ColourJars, OnlyTheFingerThatTookTheDropCarriesItAndLetsItGo)
+{
+    const int k = asked();
+    game.waitUntil([&] { return dropIsReady(game); });
+    game.press(kDrop, 0);
+    game.press({650, 300}, 1);
+    game.slide(aboveJar(k), 1);
+    game.lift(1);
+    EXPECT_EQ(fullJars(game), 0) << "another finger's lift";
+    EXPECT_EQ(game.heard(kWrong), 0);
+    game.slide(aboveJar(k), 0);
+    game.lift(0);
+    EXPECT_EQ(fullJars(game), 1);
+}
+
+TEST_F(ColourJars, ACancelledDragFillsNothingAndTheDropComesBackToBeTakenAgain)
+{
+    const int k = asked();
+    game.waitUntil([&] { return dropIsReady(game); });
+    game.press(kDrop);
+    game.slide(aboveJar(k));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(fullJars(game), 0);
+    EXPECT_EQ(game.heard(kWrong), 0);
+    carryDrop(game, aboveJar(k));
+    EXPECT_EQ(fullJars(game), 1);
+}
+
 TEST_F(ColourJars, SayANameOnceASecond)
 {
     const int named = asked(), other = wrongJar();
@@ -296,61 +327,86 @@ TEST_F(ColourJars, EachNameReadsInItsOwnColourAloneOnWhatLiesBehindIt)
     }
 }
 
-// The aim of that number, or the middle where the ink has fewer.
-Vec2 aimAt(const Ink& ink, size_t aim)
-{
-    const std::vector<Vec2> aims = ink.aims();
-    return aim < aims.size() ? aims[aim] : ink.box.centre();
-}
-
-/// The middle or a corner of the middle third, on the ink or not: a jar is seen whole, though its glass lets the
-/// shelf show through.
-Vec2 aimWithin(const Ink& ink, size_t aim)
-{
-    const Rect third = ink.middleThird();
-    const std::array aims{ink.box.centre(), Vec2{third.x, third.y}, Vec2{third.right(), third.y},
-                          Vec2{third.x, third.top()}, Vec2{third.right(), third.top()}};
-    return aims.at(aim);
-}
-
 /// Where jar n shows: its glass, front and back, and the paint in it.
 Ink jarInk(const Play& game, int n)
 {
-    Ink jar = game.ink(*game.seen("Color_jar_back.png").at(n - 1));
-    const Ink front = game.ink(*game.seen("Color_jar_front.png").at(n - 1));
-    for (size_t pixel = 0; pixel < jar.pixels.size(); ++pixel)
-        jar.pixels[pixel] = jar.pixels[pixel] || front.pixels[pixel];
-    const float left = std::min(jar.box.x, front.box.x), bottom = std::min(jar.box.y, front.box.y);
-    jar.box = {left, bottom, std::max(jar.box.right(), front.box.right()) - left,
-               std::max(jar.box.top(), front.box.top()) - bottom};
-    return jar;
+    return game.ink(
+        std::vector<Node*>{game.seen("Color_jar_back.png").at(n - 1), game.seen("Color_jar_front.png").at(n - 1)});
 }
 
 /// The drop as it waits on the doily, and where its drawn middle lies from a finger that carries it up from there.
 struct DropInk {
-    Ink waiting;
+    Ink waiting, held;
     Vec2 grip;
 };
 
 DropInk dropInk(Play& game)
 {
     game.waitUntil([&] { return dropIsReady(game); });
-    DropInk drop{.waiting = game.ink(game.find("Color_Drop.png")), .grip = {}};
+    // The hint hand starts over the drop.
+    game.waitUntil([&] {
+        return !game.sees("Inidication_hand.png") || distance(game.where("Inidication_hand.png"), kDrop) > 150;
+    });
+    DropInk drop{.waiting = game.ink(game.find("Color_Drop.png")), .held = {}, .grip = {}};
     const Vec2 lifted = drop.waiting.box.centre() + Vec2{0, 40};
     game.press(drop.waiting.box.centre());
     game.slide(lifted);
-    drop.grip = game.ink(game.find("Color_Drop.png")).box.centre() - lifted;
+    drop.held = game.ink(game.find("Color_Drop.png"));
+    drop.grip = drop.held.box.centre() - lifted;
     game.slide(kDrop);
     game.lift();
     return drop;
 }
 
-// Taken at the middle third of the drop on the doily and carried up, the drop goes into its jar when its drawn middle
-// is let go on the middle or a corner of the middle third of the jar as drawn.
-TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
+/// Takes the drop at that point of the doily, and lets it go with its drawn middle on `to`.
+void carryBy(Play& game, const DropInk& drop, Vec2 from, Vec2 to)
+{
+    game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
+    const Vec2 lifted = from + Vec2{0, 40};
+    game.press(from);
+    game.slide(lifted);
+    game.slide(to - drop.grip);
+    game.lift();
+}
+
+// The drop is taken on what is drawn of it, and not beside it.
+TEST_F(ColourJars, TheDropIsTakenOnWhatIsDrawnOfItAndNotBesideIt)
+{
+    const Ink waiting = dropInk(game).waiting;
+    for (const Vec2 point : besideInWindow(waiting)) {
+        game.forget();
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside the drop at " << testing::PrintToString(point);
+        EXPECT_TRUE(dropIsReady(game)) << "it stays on the doily";
+        game.lift();
+    }
+    for (const Vec2 point : aimsAndRimOn(waiting)) {
+        game.forget();
+        game.waitUntil([&] { return dropIsReady(game); });
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_FALSE(dropIsReady(game)) << "taken at " << testing::PrintToString(point);
+        game.lift();
+        game.wait(0.3);
+    }
+}
+
+/// The middle and the corners of the middle third of a jar as drawn, and points just inside its sides: the glass lets
+/// the shelf show through, and the jar is seen whole all the same.
+std::vector<Vec2> jarAims(const Ink& jar)
+{
+    std::vector<Vec2> aims = aimsWithin(jar);
+    std::ranges::copy(rimOf(jar), std::back_inserter(aims));
+    return aims;
+}
+
+// Taken at what is drawn of the drop on the doily and carried up, the drop goes into its jar when its drawn middle is
+// let go on the jar as drawn, one aim a game.
+TEST(ColourJarTargets, EachJarTakesTheDropOnWhatIsDrawnOfIt)
 {
     std::vector<Ink> jars;
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openColor_Learn(game);
         game.wait(0.5);
@@ -360,38 +416,77 @@ TEST(ColourJarTargets, EachJarTakesTheDropOnItsMiddleThird)
         for (int turn = 1; turn <= 9; ++turn) {
             game.waitUntil([&] { return askedColour(game) != 0 && dropIsReady(game); });
             const int jar = askedColour(game);
-            const Vec2 from = aimAt(drop.waiting, aim), lifted = from + Vec2{0, 40}, to = aimWithin(jars[jar - 1], aim);
+            const std::vector<Vec2> aims = jarAims(jars[jar - 1]);
+            const Vec2 to = aims.at(aim % aims.size());
             SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(to));
-            game.press(from);
-            game.slide(lifted);
-            game.slide(to - drop.grip);
-            game.lift();
+            carryBy(game, drop, aimOn(drop.waiting, aim), to);
             ASSERT_EQ(fullJars(game), turn);
         }
     }
 }
 
-// A tap on the middle third of a jar, or of the name panel, says that colour.
-TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnItsMiddleThird)
+// The other side: a drop let go clearly beside its jar, where no other jar lies, is refused without a buzz and flies
+// back. Sideways, "clearly" is 10 units between what is drawn of the drop and of the jar; above, the drop is judged 30
+// units below the finger, so that one hovering over the jar's mouth falls in, and it must be 25 units clear.
+TEST_F(ColourJars, NoJarTakesADropLetGoClearlyBesideIt)
 {
     game.wait(0.5);
+    std::vector<Ink> jars;
+    for (int jar = 1; jar <= 9; ++jar)
+        jars.push_back(jarInk(game, jar));
+    const DropInk drop = dropInk(game);
+    const Vec2 half{drop.held.box.width / 2, drop.held.box.height / 2};
+    for (int turn = 1; turn <= 9; ++turn) {
+        const int jar = asked();
+        const Ink& glass = jars[jar - 1];
+        const Vec2 middle = glass.box.centre();
+        const int column = (jar - 1) % 3, row = (jar - 1) / 3;
+        std::vector<Vec2> beside;
+        if (column == 0)
+            beside.push_back({glass.box.x - 10 - half.x, middle.y});
+        if (column == 2)
+            beside.push_back({glass.box.right() + 10 + half.x, middle.y});
+        if (row == 0)
+            beside.push_back({middle.x, glass.box.top() + 25 + half.y});
+        if (row == 2)
+            beside.push_back({middle.x, glass.box.y - 10 - half.y});
+        for (const Vec2 to : beside) {
+            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " beside at " << testing::PrintToString(to));
+            game.forget();
+            carryBy(game, drop, drop.waiting.box.centre(), to);
+            EXPECT_EQ(fullJars(game), turn - 1);
+            EXPECT_EQ(game.heard(kWrong), 0);
+        }
+        carryDrop(game, aboveJar(jar));
+        ASSERT_EQ(fullJars(game), turn);
+    }
+}
+
+// A tap on what is drawn of a jar, or of the name panel, says that colour; a tap clearly beside them says nothing.
+TEST_F(ColourJars, AJarOrTheNamePanelSaysItsColourWhenTappedOnWhatIsDrawnOfIt)
+{
+    game.wait(0.5);
+    const auto says = [&](Vec2 point) {
+        game.forget();
+        game.tap(point);
+        int said = 0;
+        for (int n = 1; n <= 9; ++n)
+            said += game.heard(numbered("Color_%d.mp3", n)) ? n : 0;
+        game.wait(said ? 1.05 : 0);
+        return said;
+    };
     for (int jar = 1; jar <= 9; ++jar) {
         const Ink drawn = jarInk(game, jar);
-        for (size_t corner = 0; corner < 5; ++corner) {
-            const Vec2 aim = aimWithin(drawn, corner);
-            SCOPED_TRACE(testing::Message() << kNames[jar - 1] << " at " << testing::PrintToString(aim));
-            game.forget();
-            game.tap(aim);
-            EXPECT_EQ(game.heard(numbered("Color_%d.mp3", jar)), 1);
-            game.wait(1.05);
-        }
+        for (const Vec2 point : besideInWindow(drawn))
+            EXPECT_EQ(says(point), 0) << "beside " << kNames[jar - 1] << " at " << testing::PrintToString(point);
+        for (const Vec2 point : jarAims(drawn))
+            EXPECT_EQ(says(point), jar) << kNames[jar - 1] << " at " << testing::PrintToString(point);
     }
-    for (const Vec2 aim : game.ink(game.find("Color_Text_panel.png")).aims()) {
-        game.forget();
-        game.tap(aim);
-        EXPECT_EQ(game.heard(numbered("Color_%d.mp3", asked())), 1) << testing::PrintToString(aim);
-        game.wait(1.05);
-    }
+    const Ink panel = game.ink(game.find("Color_Text_panel.png"));
+    for (const Vec2 point : besideInWindow(panel))
+        EXPECT_EQ(says(point), 0) << "beside the name at " << testing::PrintToString(point);
+    for (const Vec2 point : aimsAndRimOn(panel))
+        EXPECT_EQ(says(point), asked()) << testing::PrintToString(point);
 }
 
 TEST_F(ColourJars, TheBackKeyReturnsToTheHubAtOnce)

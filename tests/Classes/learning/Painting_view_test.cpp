@@ -2,6 +2,8 @@
 
 #include "Classes/common/Routes.h"
 #include "Classes/learning/Painting_view.h"
+#include "host/headless/NodeInfo.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -201,39 +203,93 @@ TEST_F(Painting, AStickerGoesOnlyInItsAreaAndIsDraggedNoFurtherThanItsBorder)
 
     game.press(kOnPage);
     game.slide({300, 890});
-    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
     EXPECT_LE(sticker.y(), kStickerArea.top());
     EXPECT_GT(sticker.y(), kStickerArea.top() - 15);
     game.lift();
     EXPECT_EQ(sticker.position(), (Vec2{300, 890})) << "it may be dropped anywhere on the page";
 }
 
-TEST_F(Painting, TheStickerInFrontIsPickedAndOnlyAPickedOneCanBeErased)
+/// Whether the ink lies on the point or within `reach` units around it.
+bool isNear(const Ink& ink, Vec2 point, float reach = 3)
 {
-    constexpr Vec2 onFirst{240, 600}, onSecond{410, 600}, onBoth{325, 600};
+    for (const Vec2 off : {Vec2{0, 0}, {reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}})
+        if (ink.covers(point + off))
+            return true;
+    return false;
+}
+
+/// The point of the box nearest its middle for which `wanted` holds; fails the test if there is none.
+Vec2 pointWhere(const Rect& box, const std::function<bool(Vec2)>& wanted)
+{
+    std::optional<Vec2> found;
+    for (float y = box.y + 3; y < box.top() - 3; ++y)
+        for (float x = box.x + 3; x < box.right() - 3; ++x)
+            if (wanted({x, y}) && (!found || distance({x, y}, box.centre()) < distance(*found, box.centre())))
+                found = Vec2{x, y};
+    EXPECT_TRUE(found) << "no such point in " << testing::PrintToString(box);
+    return found.value_or(box.centre());
+}
+
+// Stickers are picked and erased where they are drawn. Their clear corners used to take the finger from what lies
+// beneath: a sticker placed beside another, in its box, picked that one, and a tap on the drawing of one beneath, in
+// the clear corner of one in front, picked the one in front.
+TEST_F(Painting, TheStickerDrawnInFrontIsPickedAndOnlyAPickedOneCanBeErased)
+{
+    // Paint under them, or their white rims would not show on the white page.
+    chooseSize(game, 4);
+    for (float y = 500; y <= 700; y += 10)
+        game.drag({180, y}, {440, y});
     chooseTool(game, Stickers);
     game.tap({280, 600});
-    game.tap({370, 600});
+    game.wait(0.3);
+    game.tap({330, 600});  // In the box of the first, clear of what is drawn of it.
+    game.wait(0.3);
     const std::vector<Node*> stickers = placedStickers(game, "Draw_sticker1.png");
-    ASSERT_EQ(stickers.size(), 2u);
+    ASSERT_EQ(stickers.size(), 2u) << "a second sticker";
     Node& first = *stickers.front();
     Node& second = *stickers.back();
-
+    // Each as drawn whole, the other hidden for a moment: where their white rims meet, one hides the other's. A
+    // sticker picked and let go moves to the finger, so they are measured again after each pick.
+    const auto alone = [&](Node& shown, Node& other) {
+        other.setVisible(false);
+        const Ink drawn = game.ink(shown);
+        other.setVisible(true);
+        return drawn;
+    };
+    Ink a = alone(first, second), b = alone(second, first);
+    const Vec2 onSecond = pointWhere(b.box, [&](Vec2 p) { return b.covers(p) && !isNear(a, p); });
     chooseTool(game, Eraser);
     game.tap(onSecond);
     EXPECT_TRUE(second.isVisible()) << "only placed, not picked";
 
     chooseTool(game, Stickers);
-    game.tap(onBoth);
+    game.tap(pointWhere(a.box.cover(b.box), [&](Vec2 p) { return isNear(a, p) && isNear(b, p); }));
     EXPECT_GT(second.z(), 2) << "the one in front came to the very front";
     EXPECT_EQ(first.z(), 1);
     game.wait(0.3);
+    a = alone(first, second), b = alone(second, first);
+    const Vec2 inSecondsCorner =
+        pointWhere(host::boxInWindow(second), [&](Vec2 p) { return isNear(a, p) && !isNear(b, p, 6); });
+    game.press(inSecondsCorner);
+    game.wait(0.3);
+    EXPECT_EQ(first.scale(), Scale(1.2)) << "the one drawn under the finger is picked";
+    EXPECT_EQ(second.scale(), Scale(1));
+    EXPECT_GT(first.z(), second.z());
+    game.lift();
+    game.wait(0.3);
+
+    a = alone(first, second), b = alone(second, first);
     chooseTool(game, Eraser);
-    game.tap(onFirst);
-    EXPECT_TRUE(first.isVisible());
-    game.tap(onBoth);  // Where the picked one was let go.
-    EXPECT_FALSE(second.isVisible());
-    EXPECT_TRUE(first.isVisible());
+    game.tap(pointWhere(b.box, [&](Vec2 p) { return b.covers(p) && !isNear(a, p); }));
+    EXPECT_TRUE(second.isVisible()) << "not the one picked last";
+    game.tap(pointWhere(host::boxInWindow(first), [&](Vec2 p) { return !isNear(a, p, 6) && !isNear(b, p, 6); }));
+    EXPECT_TRUE(first.isVisible()) << "a tap on its clear corner";
+    game.tap(pointWhere(a.box, [&](Vec2 p) { return a.covers(p) && !isNear(b, p); }));
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
 }
 
 // Lifted over another tool's thumb, a sticker used to stay held and enlarged; after a reset it was a dangling one.
@@ -243,7 +299,9 @@ TEST_F(Painting, AStickerLetGoOverTheToolBarIsReleasedAndOutlivedByAReset)
     game.tap(kOnPage);
     game.press(kOnPage);
     game.wait(0.3);
-    Node& held = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& held = *placed;
     EXPECT_EQ(held.scale(), Scale(1.2));
     game.slide(game.where("Draw_Tutton_thumb_3.png"));
     game.lift();
@@ -301,16 +359,9 @@ TEST_F(Painting, ASecondFingerOnAnotherStickerLetsTheFirstOneGo)
         EXPECT_EQ(sticker->scale(), Scale(1)) << testing::PrintToString(sticker->position());
 }
 
-// The aim of that number, or the middle where the ink has fewer.
-Vec2 aimAt(const Ink& ink, size_t aim)
-{
-    const std::vector<Vec2> aims = ink.aims();
-    return aim < aims.size() ? aims[aim] : ink.box.centre();
-}
-
 Vec2 aimAtThumb(const Play& game, int tool, size_t aim)
 {
-    return aimAt(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
+    return aimOn(game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool))), aim);
 }
 
 // A sticker let go in the top corner of the page lies over a corner of the back button's box: a tap on what shows of
@@ -322,7 +373,9 @@ TEST_F(Painting, ATapOnAStickerBesideTheBackButtonIsTheStickers)
     game.slide(Vec2{kDrawingArea.x, kDrawingArea.top()} + Vec2{4, -4});
     game.lift();
     game.wait(0.3);
-    Node& sticker = *placedSticker(game, "Draw_sticker1.png");
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
     const Ink drawn = game.ink(sticker), button = game.ink(game.find("Setting_Back.png"));
 
     // Of what shows of the sticker, the points nearest the back button.
@@ -346,10 +399,78 @@ TEST_F(Painting, ATapOnAStickerBesideTheBackButtonIsTheStickers)
     EXPECT_EQ(game.scene(), routes::learningHub()->name()) << "the button's middle is still its own";
 }
 
-// Each tool's thumb, each size, the dialog's buttons and the back button take a tap on their drawn middle third.
-TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird)
+// A sticker dragged onto the back button and let go there used to leave the game and throw the picture away, and so
+// did a stroke that ended there. Only a touch that comes down on the button presses it.
+TEST_F(Painting, OnlyATouchThatBeganOnTheBackButtonLeaves)
 {
-    for (size_t aim = 0; aim < 5; ++aim) {
+    const Vec2 back = game.where("Setting_Back.png");
+    game.press(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "a stroke";
+
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    game.wait(0.3);
+    game.press(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "a sticker";
+    EXPECT_TRUE(placedSticker(game, "Draw_sticker1.png")) << "the sticker stays on the page";
+
+    game.press(back);
+    game.slide(kOnPage);
+    game.slide(back);
+    game.lift();
+    game.waitUntil([&] { return !stage().isFading(); });
+    EXPECT_EQ(game.scene(), routes::learningHub()->name());
+}
+
+// A cancelled stroke used to be carried off the window, painting or erasing a line from the finger to the page's edge.
+TEST_F(Painting, ACancelledTouchPaintsErasesAndLeavesNothing)
+{
+    constexpr Vec2 from{300, 600}, to{310, 600};
+    const Image blank = frame();
+    const std::vector<Vec2> towardsTheEdge = blankAlong(blank, {100, 600}, {290, 600});
+    game.press(from);
+    game.move(to);
+    game.cancel();
+    EXPECT_EQ(countColoured(frame(), towardsTheEdge, kPage), std::ssize(towardsTheEdge)) << "the pencil";
+
+    game.drag({100, 600}, {290, 600});
+    chooseTool(game, Eraser);
+    game.press(from);
+    game.move(to);
+    game.cancel();
+    EXPECT_EQ(countColoured(frame(), towardsTheEdge, kRed), std::ssize(towardsTheEdge)) << "the eraser";
+
+    chooseTool(game, Stickers);
+    game.tap(kOnPage);
+    game.wait(0.3);
+    game.press(kOnPage);
+    game.slide(kOnPage + Vec2{40, 40});
+    game.cancel();
+    game.wait(0.3);
+    const Node* sticker = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(sticker);
+    EXPECT_EQ(sticker->position(), (kOnPage + Vec2{40, 40}));
+    EXPECT_EQ(sticker->scale(), Scale(1)) << "let go";
+    game.tap({200, 400});
+    EXPECT_EQ(placedStickers(game, "Draw_sticker1.png").size(), 2u) << "the next touch places a sticker as usual";
+
+    game.press(game.where("Setting_Back.png"));
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Painting_view") << "nor does it press the back button";
+}
+
+// Each tool's thumb, each size, the dialog's buttons and the back button take a tap on what is drawn of them, one aim
+// a game.
+TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnWhatIsDrawnOfThem)
+{
+    for (size_t aim = 0; aim < 9; ++aim) {
         SCOPED_TRACE(testing::Message() << "aim " << aim);
         Play game;
         open(game);
@@ -359,20 +480,133 @@ TEST(PaintingTargets, TheToolsSizesDialogAndBackButtonTakeATapOnTheirMiddleThird
             EXPECT_TRUE(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)).isBusy()) << "tool " << tool;
         }
         for (int size = 1; size <= 4; ++size) {
-            game.tap(aimAt(game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size))), aim));
+            game.tap(aimOn(game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size))), aim));
             EXPECT_TRUE(game.sees(numbered("Draw_Brush_Select_Size_%d.png", size))) << "size " << size;
         }
         for (const char* button : {"Pop_cancle.png", "Pop_Done.png"}) {
             game.tap(aimAtThumb(game, Reset, aim));
             game.wait(0.65);
-            game.tap(aimAt(game.ink(game.find(button)), aim));
+            game.tap(aimOn(game.ink(game.find(button)), aim));
             game.wait(1);
             EXPECT_FALSE(game.sees(button)) << button;
         }
-        game.tap(aimAt(game.ink(game.find("Setting_Back.png")), aim));
+        game.tap(aimOn(game.ink(game.find("Setting_Back.png")), aim));
         game.waitUntil([&] { return !stage().isFading(); });
         EXPECT_EQ(game.scene(), routes::learningHub()->name());
     }
+}
+
+Ink thumbInk(const Play& game, int tool)
+{
+    return game.ink(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)));
+}
+
+// The other side: a tap clearly beside a tool's thumb, a size, a button of the dialog or the back button does nothing.
+// The stamp is drawn 27 units in from the sides of its thumb's box, and the eraser 39 below its top, and the box takes
+// a tap: there, clearly is 30 and 40 units.
+TEST_F(Painting, TheToolsSizesDialogAndBackButtonRefuseATapClearlyBesideThem)
+{
+    const auto beside = [](const Ink& drawn, int tool) {
+        std::vector<Vec2> points = besideInWindow(drawn, tool == Stamps ? 30 : 25);
+        if (tool == Eraser)
+            points.back() = besideOf(drawn, 40)[3];
+        return points;
+    };
+    for (const int tool : {Stamps, Eraser, Stickers, Reset, Pencil}) {
+        if (tool == Pencil)
+            chooseTool(game, Stamps);
+        for (const Vec2 point : beside(thumbInk(game, tool), tool)) {
+            game.forget();
+            game.tap(point);
+            game.wait(0.65);
+            EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside tool " << tool << " at " << testing::PrintToString(point);
+            EXPECT_FALSE(game.find(numbered("Draw_Tutton_thumb_%d.png", tool)).isBusy()) << tool;
+        }
+    }
+
+    chooseTool(game, Pencil);
+    for (int size = 1; size <= 4; ++size) {
+        const Ink drawn = game.ink(game.find(numbered("Draw_Brush_Size_%d.png", size)));
+        for (const Vec2 point : besideInWindow(drawn)) {  // The sizes lie side by side: one beside may be another.
+            chooseSize(game, size == 1 ? 4 : 1);
+            game.tap(point);
+            EXPECT_FALSE(game.sees(numbered("Draw_Brush_Select_Size_%d.png", size)))
+                << "beside size " << size << " at " << testing::PrintToString(point);
+        }
+    }
+
+    chooseTool(game, Reset);
+    const Ink cancel = game.ink(game.find("Pop_cancle.png")), done = game.ink(game.find("Pop_Done.png"));
+    std::vector<Vec2> besideButtons;
+    for (const size_t side : {0, 2, 3})
+        besideButtons.push_back(besideOf(cancel)[side]);
+    for (const size_t side : {1, 2, 3})
+        besideButtons.push_back(besideOf(done)[side]);
+    const Vec2 between = (cancel.box.centre() + done.box.centre()) / 2;
+    if (done.box.x - cancel.box.right() > 10)
+        besideButtons.push_back({between.x, cancel.box.centre().y});
+    for (const Vec2 point : besideButtons) {
+        game.forget();
+        game.tap(point);
+        game.wait(1);
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside the dialog's buttons at " << testing::PrintToString(point);
+        EXPECT_TRUE(game.sees("Pop_Done.png"));
+    }
+    game.tap(aimAt(cancel, 0));
+    game.wait(1);
+
+    for (const Vec2 point : besideInWindow(game.ink(game.find("Setting_Back.png")))) {
+        game.tap(point);
+        game.wait(0.5);
+        EXPECT_EQ(game.scene(), "Painting_view") << "beside the back button at " << testing::PrintToString(point);
+    }
+}
+
+/// What the canvas shows within the page, as a list of pixels.
+std::vector<Pixel> pageOf(const Image& frame)
+{
+    std::vector<Pixel> pixels;
+    for (float y = kDrawingArea.y; y < kDrawingArea.top(); ++y)
+        for (float x = kDrawingArea.x; x < kDrawingArea.right(); ++x)
+            pixels.push_back(frame.at(static_cast<int>(x), frame.height - 1 - static_cast<int>(y)));
+    return pixels;
+}
+
+// Clearly beside the page as drawn, the pencil, the stamps and the stickers leave nothing; and a sticker is picked
+// only on what is drawn of it: a tap clearly beside it places another.
+TEST_F(Painting, NothingIsPaintedStampedOrPlacedClearlyBesideThePage)
+{
+    // Each of them works right under the finger: 10 units is clearly beside.
+    const std::vector<Vec2> beside = besideInWindow(game.ink(game.find("Dumy_canvas.png")), 10);
+    ASSERT_EQ(beside.size(), 4u);
+    for (const int tool : {Pencil, Stamps, Stickers}) {
+        chooseTool(game, tool);
+        for (const Vec2 point : beside) {
+            const std::vector<Pixel> before = pageOf(frame());
+            game.press(point);
+            game.move(point + Vec2{0, 6});
+            game.lift();
+            game.wait(0.3);
+            EXPECT_EQ(pageOf(frame()), before) << "tool " << tool << " at " << testing::PrintToString(point);
+        }
+    }
+    EXPECT_FALSE(placedSticker(game, "Draw_sticker1.png"));
+
+    game.tap(kOnPage);
+    game.wait(0.3);
+    Node* const placed = placedSticker(game, "Draw_sticker1.png");
+    ASSERT_TRUE(placed);
+    Node& sticker = *placed;
+    const Ink drawn = game.ink(sticker);
+    for (const Vec2 point : besideInWindow(drawn)) {
+        game.press(point);
+        game.wait(0.3);
+        EXPECT_EQ(sticker.scale(), Scale(1)) << "beside the sticker at " << testing::PrintToString(point);
+        EXPECT_EQ(sticker.z(), 1);
+        game.lift();
+        game.wait(0.3);
+    }
+    EXPECT_EQ(placedStickers(game, "Draw_sticker1.png").size(), 5u) << "each tap beside placed another";
 }
 
 // Every pencil, stamp and sticker that shows in its list is chosen by a tap on its drawn middle third.
@@ -401,12 +635,13 @@ TEST_F(Painting, EachItemShownInASideListIsChosenOnItsMiddleThird)
     }
 }
 
-// The page as drawn takes a stamp, a stroke and a sticker on its middle third; a sticker is picked on its own middle
-// third, and there the eraser hides it once it has been picked.
+// The page as drawn takes a stroke on its middle third and just inside its edges, and a stamp and a sticker on its
+// middle third (they are printed and placed whole on the page); a sticker is picked on its own middle third, and
+// there the eraser hides it once it has been picked.
 TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
 {
     const Ink page = game.ink(game.find("Dumy_canvas.png"));
-    for (const Vec2 aim : page.aims()) {
+    for (const Vec2 aim : aimsAndRimOn(page)) {
         SCOPED_TRACE(testing::PrintToString(aim));
         const Image before = frame();
         game.press(aim);
@@ -424,9 +659,11 @@ TEST_F(Painting, ThePageAndAStickerTakeEachToolOnTheirMiddleThird)
         SCOPED_TRACE(testing::PrintToString(aim));
         chooseTool(game, Stickers);
         placeSticker(aim);
-        Node* sticker = placedStickers(game, "Draw_sticker1.png").back();
+        const std::vector<Node*> placed = placedStickers(game, "Draw_sticker1.png");
+        ASSERT_FALSE(placed.empty());
+        Node* sticker = placed.back();
         ASSERT_EQ(sticker->position(), aim);
-        const Vec2 onSticker = game.ink(*sticker).aims().back();
+        const Vec2 onSticker = aimOn(game.ink(*sticker), 4);
         game.press(onSticker);
         game.wait(0.3);
         EXPECT_EQ(sticker->scale(), Scale(1.2)) << "picked";

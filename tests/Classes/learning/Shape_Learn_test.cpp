@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Shape_Learn.h"
 
 #include "tests/playthroughs/Play_Main.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -109,6 +110,38 @@ TEST_F(ShapeBoard, ADropOnTwoPlacesBuzzesForAWrongOneOnlyBeforeTheRightOne)
     EXPECT_EQ(placedCount(game), kShapes);
 }
 
+// A second finger used to carry off the shape that the first one held, and drop it where it lifted.
+TEST_F(ShapeBoard, OnlyTheFingerThatTookTheShapeCarriesItAndLetsItGo)
+{
+    const int shape = waitForShape(game);
+    game.press(kDoily, 0);
+    game.press(kBesideTheBoard, 1);
+    game.slide(kPlaces[shape], 1);
+    game.lift(1);
+    game.wait(0.3);
+    EXPECT_EQ(placedCount(game), 0) << "another finger's lift";
+    game.slide(kPlaces[shape], 0);
+    game.lift(0);
+    game.wait(0.25);
+    EXPECT_EQ(placedCount(game), 1);
+}
+
+TEST_F(ShapeBoard, ACancelledDragPlacesNothingAndTheShapeComesBackToBeTakenAgain)
+{
+    const int shape = waitForShape(game);
+    game.forget();
+    game.press(kDoily);
+    game.slide(kPlaces[shape]);
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(placedCount(game), 0);
+    EXPECT_EQ(game.heard("sound_wrong.mp3"), 0);
+    EXPECT_EQ(waitForShape(game), shape);
+    dropAt(game, kPlaces[shape]);
+    game.wait(0.25);
+    EXPECT_EQ(placedCount(game), 1);
+}
+
 TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
 {
     const int shape = waitForShape(game);
@@ -130,22 +163,28 @@ TEST_F(ShapeBoard, TheNamePanelAndThePlacedShapesSayTheirNames)
     EXPECT_TRUE(game.find(bigShape(shape)).isBusy()) << "it pulses";
 }
 
-// The aim of that number, or the middle where the ink has fewer.
-Vec2 aimAt(const Ink& ink, size_t aim)
+/// What is drawn of the waiting shape, once the hint hand, which starts over it, has moved off it.
+Ink thumbInk(Play& game, int shape)
 {
-    const std::vector<Vec2> aims = ink.aims();
-    return aim < aims.size() ? aims[aim] : ink.box.centre();
+    game.waitUntil([&] {
+        return !game.sees("Inidication_hand.png") ||
+               distance(game.where("Inidication_hand.png"), game.where(thumb(shape))) > 150;
+    });
+    return game.ink(game.find(thumb(shape)));
 }
 
-/// Takes up the waiting shape at that aim of its thumbnail, and lets it go where its drawn middle is on `to`.
-void carryBy(Play& game, int shape, size_t aim, Vec2 to)
+/// Takes up the waiting shape at that aim of its thumbnail, and lets it go where its drawn middle is on `to`. Gives
+/// what is drawn of the shape as it is carried.
+Ink carryBy(Play& game, int shape, size_t aim, Vec2 to)
 {
-    const Vec2 from = aimAt(game.ink(game.find(thumb(shape))), aim), lifted = from + Vec2{0, 40};
+    const Vec2 from = aimOn(thumbInk(game, shape), aim), lifted = from + Vec2{0, 40};
     game.press(from);
     game.slide(lifted);
-    const Vec2 grip = game.ink(game.find(bigShape(shape))).box.centre() - lifted;
+    const Ink carried = game.ink(game.find(bigShape(shape)));
+    const Vec2 grip = carried.box.centre() - lifted;
     game.slide(to - grip);
     game.lift();
+    return carried;
 }
 
 // A placed shape fills its hollow on the board, so that its ink is where the board shows the place.
@@ -163,17 +202,17 @@ Numbered<Ink, kShapes> hollowsOnTheBoard()
     return hollows;
 }
 
-// Each shape, taken at the middle third of its picture on the doily, goes in when its drawn middle is let go on the
-// middle or a corner of the middle third of its hollow; the finger comes up from the doily.
+// Each shape, taken at what is drawn of it on the doily, goes in when its drawn middle is let go on what is drawn of
+// its hollow, one aim a game; the finger comes up from the doily.
 TEST(ShapeBoardTargets, EachHollowTakesItsShapeOnItsMiddleThird)
 {
     const Numbered<Ink, kShapes> hollows = hollowsOnTheBoard();
-    for (size_t aim = 0; aim < 5; ++aim) {
+    for (size_t aim = 0; aim < 9; ++aim) {
         Play game;
         openShape_Learn(game);
         for (int turn = 1; turn <= kShapes; ++turn) {
             const int shape = waitForShape(game);
-            const Vec2 to = aimAt(hollows[shape], aim);
+            const Vec2 to = aimOn(hollows[shape], aim);
             SCOPED_TRACE(testing::Message() << "shape " << shape << " at " << testing::PrintToString(to));
             carryBy(game, shape, aim, to);
             game.wait(0.25);  // The big shape hops into its place.
@@ -214,6 +253,98 @@ TEST(ShapeBoardTargets, NoHollowTakesTheShapeOfTheOneBesideIt)
         dropAt(game, kPlaces[shape]);
         game.wait(0.25);
         ASSERT_EQ(placedCount(game), turn);
+    }
+}
+
+// And where no other place lies, beside the board's outer places: a shape let go with what is drawn of it 25 units
+// clear of its hollow is refused without a buzz, and comes back to be tried again.
+TEST(ShapeBoardTargets, NoHollowTakesAShapeLetGoClearlyBesideIt)
+{
+    const Numbered<Ink, kShapes> hollows = hollowsOnTheBoard();
+    Play game;
+    openShape_Learn(game);
+    for (int turn = 1; turn <= kShapes; ++turn) {
+        const int shape = waitForShape(game);
+        const Ink& hollow = hollows[shape];
+        const Vec2 middle = hollow.box.centre();
+        const int row = (shape - 1) / 3, column = (shape - 1) % 3;
+        const Vec2 half = [&] {
+            const Ink carried = carryBy(game, shape, 0, game.where(thumb(shape)));
+            return Vec2{carried.box.width / 2, carried.box.height / 2};
+        }();
+        std::vector<Vec2> beside;
+        if (column == 0)
+            beside.push_back({hollow.box.x - 25 - half.x, middle.y});
+        if (column == 2)
+            beside.push_back({hollow.box.right() + 25 + half.x, middle.y});
+        if (row == 0)
+            beside.push_back({middle.x, hollow.box.top() + 25 + half.y});
+        if (row == 2)
+            beside.push_back({middle.x, hollow.box.y - 25 - half.y});
+        for (const Vec2 to : beside) {
+            SCOPED_TRACE(testing::Message() << "shape " << shape << " beside at " << testing::PrintToString(to));
+            ASSERT_EQ(waitForShape(game), shape);
+            game.forget();
+            carryBy(game, shape, 0, to);
+            game.wait(0.3);
+            EXPECT_EQ(placedCount(game), turn - 1);
+            EXPECT_EQ(game.heard("sound_wrong.mp3"), 0);
+        }
+        ASSERT_EQ(waitForShape(game), shape);
+        dropAt(game, kPlaces[shape]);
+        game.wait(0.25);
+        ASSERT_EQ(placedCount(game), turn);
+    }
+}
+
+// The waiting shape is taken on what is drawn of it, and not beside it; the name panel and each placed shape say
+// their name when tapped on what is drawn of them, and not beside.
+TEST_F(ShapeBoard, TheShapeTheNameAndThePlacedShapesTakeATapOnWhatIsDrawnAndNotBesideIt)
+{
+    const int shape = waitForShape(game);
+    const Ink waiting = thumbInk(game, shape);
+    for (const Vec2 point : besideInWindow(waiting)) {
+        game.forget();
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "beside the shape at " << testing::PrintToString(point);
+        game.lift();
+        EXPECT_TRUE(game.sees(thumb(shape)));
+    }
+    for (const Vec2 point : aimsAndRimOn(waiting)) {
+        ASSERT_EQ(waitForShape(game), shape);
+        game.press(point);
+        game.slide(point + Vec2{0, 60});
+        EXPECT_TRUE(game.sees(bigShape(shape))) << "taken at " << testing::PrintToString(point);
+        game.lift();
+    }
+
+    const auto says = [&](Vec2 point) {
+        game.forget();
+        game.tap(point);
+        int said = 0;
+        for (int s = 1; s <= kShapes; ++s)
+            said += game.heard(numbered("Shape_%d.mp3", s)) ? s : 0;
+        game.wait(said ? 1.05 : 0);
+        return said;
+    };
+    const Ink panel = game.ink(game.find("Color_Text_panel.png"));
+    for (const Vec2 point : besideInWindow(panel))
+        EXPECT_EQ(says(point), 0) << "beside the name at " << testing::PrintToString(point);
+    for (const Vec2 point : aimsAndRimOn(panel))
+        EXPECT_EQ(says(point), shape) << testing::PrintToString(point);
+
+    while (placedCount(game) < kShapes) {
+        dropAt(game, kPlaces[waitForShape(game)]);
+        game.wait(0.3);
+    }
+    game.wait(1.1);
+    for (int placed = 1; placed <= kShapes; ++placed) {
+        const Ink drawn = game.ink(game.find(bigShape(placed)));
+        for (const Vec2 point : besideInWindow(drawn))  // The shapes lie close: one beside may be another's.
+            EXPECT_NE(says(point), placed) << "beside shape " << placed << " at " << testing::PrintToString(point);
+        for (const Vec2 point : aimsAndRimOn(drawn))
+            EXPECT_EQ(says(point), placed) << testing::PrintToString(point);
     }
 }
 
