@@ -237,6 +237,7 @@ void Mom_Food::onListEvent(int category, const ListPick& pick)
 void Mom_Food::SetPlat(int category, int n)
 {
     clearPlate();
+    plateCategory = category;
     switch (category) {
     case kJuices: return serveJuice(n);  // Its stars and sparkle wait for the child's return.
     case kFruits: serveFruit(n); break;
@@ -365,7 +366,7 @@ void Mom_Food::startMeal(const char* animation, const char* sound, double second
 {
     audio().play(sound);
     momSkeleton->play(animation);
-    doneFlags[currentCategory] = true;
+    doneFlags[plateCategory] = true;  // Not the menu open now: she has had something of the one it came from.
     heldItem = 0;
     lock(*bgSprite, kMealLock);
     schedule("Complete", seconds, [this] { Complete(); });

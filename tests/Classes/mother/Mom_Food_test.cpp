@@ -93,16 +93,36 @@ TEST_F(MomFood, NothingCanBeTouchedWhileSheEats)
     EXPECT_EQ(game.heard("tap.mp3"), 0);
 }
 
-TEST_F(MomFood, AMealCountsForTheMenuThatIsOpen)
+TEST_F(MomFood, AMealCountsForTheMenuItCameFromAndNotTheOneOpenWhenSheHasIt)
 {
-    for (const Menu menu : {kJuices, kCoconuts, kDishes, kFruits}) {
-        EXPECT_EQ(LevelNo, 3);
-        pick(game, "Mom_Food_Thumb01.png");
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb02.png");
+    finishJuice(game);
+    feed(game, "Juice_Glass_Up.png");
+    game.wait(2.6);
+
+    for (const Menu menu : {kFruits, kCoconuts}) {
         openMenu(game, menu);
+        if (menu == kFruits)
+            pick(game, "Mom_Food_Thumb01.png");
         feed(game, "Frut1_Cut.png");
         game.wait(2.6);
-        openMenu(game, kFruits);
     }
+    openMenu(game, kFruits);
+    pick(game, "Mom_Food_Thumb02.png");
+    openMenu(game, kDishes);
+    feed(game, "Frut2_Cut.png");
+    game.wait(2.6);
+    EXPECT_FALSE(game.isLevelComplete()) << "she never had a coconut or a dish";
+    EXPECT_EQ(LevelNo, 3);
+
+    pick(game, "Mom_Plat_Food04.png");
+    feed(game, "Food_Cut4_1.png");
+    game.wait(2.6);
+    EXPECT_FALSE(game.isLevelComplete());
+    openMenu(game, kCoconuts);
+    pick(game, "Mom_Coconut_01.png");
+    feed(game, "Use_Coconut_1.png");
     game.expectLevelComplete(3);
 }
 
