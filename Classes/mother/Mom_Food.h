@@ -43,6 +43,8 @@ private:
 
     // Feeding.
     void pickUp();
+    bool isDrawnUnderFinger(Sprite& item) const;
+    bool isDrawnOver(int item, int other) const;
     void putBack();
     void eat(Sprite& piece);
     void drinkCoconut(Sprite& coconut);

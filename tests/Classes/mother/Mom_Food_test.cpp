@@ -7,21 +7,30 @@ namespace {
 
 using namespace meal;
 
-/// The point of what shows that is nearest to that one.
-Vec2 nearestShown(const Ink& ink, Vec2 near)
+/// The point of what shows that is nearest to that one, with what shows all round it for `margin` units: a finger's
+/// press, not the faint rim of a picture.
+Vec2 nearestShown(const Ink& ink, Vec2 near, float margin = 3)
 {
     const float unit = windowSize().x / static_cast<float>(ink.width);
+    const auto inked = [&](Vec2 point) {
+        for (const float dx : {-margin, 0.f, margin})
+            for (const float dy : {-margin, 0.f, margin})
+                if (!ink.covers(point + Vec2{dx, dy}))
+                    return false;
+        return true;
+    };
     Vec2 best{-1, -1};
     for (int row = 0; row < ink.height; ++row)
         for (int column = 0; column < ink.width; ++column) {
             const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column] &&
-                (best.x < 0 || distance(point, near) < distance(best, near)))
+            if (inked(point) && (best.x < 0 || distance(point, near) < distance(best, near)))
                 best = point;
         }
     EXPECT_GE(best.x, 0) << "nothing shows";
     return best;
 }
+
+constexpr Vec2 kAside{560, 560};  // Far from her mouth and from the plate.
 
 class MomFood : public testing::Test {
 protected:
@@ -174,27 +183,48 @@ TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
 
 TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
 {
-    // What shows of each, the one in front hiding part of the one behind.
-    const auto liftEach = [&](const std::vector<Node*>& pieces) {
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            for (size_t behind = 0; behind < k; ++behind)
-                pieces[behind]->setVisible(false);
-            const Ink ink = game.ink(*pieces[k]);
-            for (size_t behind = 0; behind < k; ++behind)
-                pieces[behind]->setVisible(true);
-            game.press(nearestShown(ink, ink.box.centre()));
-            game.slide({560, 560});
-            EXPECT_EQ(pieces[k]->position(), Vec2(560, 560)) << "piece " << k + 1 << " stays on the plate";
-            game.lift();
-        }
+    const auto liftsAt = [&](Node& piece, Vec2 point) {
+        game.press(point);
+        game.slide(kAside);
+        const bool lifted = piece.position() == kAside;
+        game.lift();
+        return lifted;
+    };
+    // What shows of each, the one in front hiding part of the one behind: the middle of what shows of each, and the
+    // front one's edge where it lies nearest the middle of the one behind.
+    const auto pieceInk = [&](Node& piece) {  // Without its shadow.
+        for (const Ref<Node>& shadow : piece.children())
+            shadow->setVisible(false);
+        const Ink ink = game.ink(piece);
+        for (const Ref<Node>& shadow : piece.children())
+            shadow->setVisible(true);
+        return ink;
+    };
+    const auto liftEach = [&](Node& behind, Node& front) {
+        game.wait(1.5);  // Until the stars over the plate are gone.
+        const Ink back = pieceInk(behind);
+        behind.setVisible(false);
+        const Ink before = pieceInk(front);
+        behind.setVisible(true);
+        EXPECT_TRUE(liftsAt(behind, nearestShown(back, back.box.centre()))) << "the piece behind stays";
+        EXPECT_TRUE(liftsAt(front, nearestShown(before, before.box.centre()))) << "the front piece stays";
+        const Vec2 edge = nearestShown(before, back.box.centre());
+        EXPECT_TRUE(liftsAt(front, edge))
+            << "the front piece stays, pressed on its edge at " << testing::PrintToString(edge);
     };
     pick(game, "Mom_Food_Thumb01.png");
-    liftEach(game.seen("Frut1_Cut.png"));
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        pick(game, numbered("Mom_Food_Thumb0%d.png", n));
+        const std::vector<Node*> pieces = game.seen(numbered("Frut%d_Cut.png", n));
+        ASSERT_EQ(pieces.size(), 2u);
+        liftEach(*pieces[0], *pieces[1]);
+    }
     openMenu(game, kDishes);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         pick(game, numbered("Mom_Plat_Food0%d.png", n));
-        liftEach({&game.find(numbered("Food_Cut%d_1.png", n)), &game.find(numbered("Food_Cut%d_2.png", n))});
+        liftEach(game.find(numbered("Food_Cut%d_1.png", n)), game.find(numbered("Food_Cut%d_2.png", n)));
     }
 }
 
@@ -255,8 +285,6 @@ protected:
         game.wait(2.6);
         return taken;
     }
-
-    static constexpr Vec2 kAside{560, 560};  // Far from her mouth.
 };
 
 TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
