@@ -85,10 +85,35 @@ TEST_F(JuiceView, ASecondFingerPicksNothingUp)
     game.press(shelfOf(game, 8));
     game.press(shelfOf(game, 1), 1);
     EXPECT_FALSE(game.sees("Juice_Veg_Use_1.png"));
-    game.cancel();
     game.lift(1);
-    EXPECT_TRUE(game.sees("Juice_Veg_Thumb_8.png"));
-    EXPECT_FALSE(game.sees("Juice_Veg_Use_8.png"));
+    game.lift();
+    EXPECT_TRUE(game.sees("Juice_Veg_Thumb_1.png"));
+    EXPECT_EQ(piecesOf(1), 0u);
+}
+
+TEST_F(JuiceView, WhatACancelledTouchHeldGoesBackAndTheNextTouchTakesIt)
+{
+    order(1);
+    for (const int veg : recipe(game)) {
+        game.press(shelfOf(game, veg));
+        game.slide(kJar + Vec2{-130, 150});  // On the way to the jar.
+        game.cancel();
+        EXPECT_TRUE(game.sees(numbered("Juice_Veg_Thumb_%d.png", veg)));
+        EXPECT_FALSE(game.sees(numbered("Juice_Veg_Use_%d.png", veg)));
+        EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+        EXPECT_EQ(piecesOf(veg), 0u);
+        game.drag(shelfOf(game, veg), kJar);
+        EXPECT_EQ(piecesOf(veg), 10u);
+    }
+    game.wait(0.3);
+    const Vec2 capHome = game.where("Mix_Cap.png");
+    game.press(capHome);
+    game.slide(kJar + Vec2{-150, 0});
+    game.cancel();
+    EXPECT_EQ(game.where("Mix_Cap.png"), capHome);
+    EXPECT_EQ(game.find("Mix_Off.png").opacity(), 254) << "the lid went on";
+    game.drag(capHome, kJar);
+    EXPECT_EQ(game.find("Mix_Off.png").opacity(), 255);
 }
 
 TEST_F(JuiceView, AnIngredientDroppedInAHurryStillLiesOnTheOneBefore)

@@ -128,6 +128,23 @@ TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
     EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
 }
 
+TEST_F(Makeup, ACancelledTouchOpensNoListAndPicksNoItem)
+{
+    game.press(game.where("Mackup_Eyeball.png"));
+    game.cancel();
+    game.wait(1);
+    game.press(game.where("Makeup_Hair_Thumb_2.png"));
+    game.cancel();
+    game.wait(1);
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+    EXPECT_TRUE(game.sees("Makeup_Hair_1.png"));
+    EXPECT_TRUE(game.sees("Makeup_Hair_Thumb_2.png")) << "the hair list closed";
+
+    pick(game, "Makeup_Hair_Thumb_2.png");  // The next touch acts as usual.
+    game.wait(0.6);
+    EXPECT_TRUE(game.sees("Makeup_Hair_2.png"));
+}
+
 TEST_F(Makeup, ATapOnHerDressAboveAButtonOpensNoList)
 {
     openCategory(game, "Mackup_Eyeball.png");

@@ -169,16 +169,19 @@ TEST_F(MomFood, ACoconutThatLandsWhileSheEatsCanBeDrunk)
     EXPECT_EQ(game.character("Mom.json").slotAlpha("Coconut_2"), 1);
 }
 
-TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
+TEST_F(MomFood, APieceHeldByACancelledTouchGoesBackAtOnceAndIsNotEaten)
 {
     pick(game, "Mom_Food_Thumb01.png");
     game.press(kPlate);
-    game.slide({500, 500});
+    game.slide(kMouth + Vec2{0, -60});
     game.cancel();
-    game.tap(kPlate);
+    EXPECT_EQ(game.heard("eat1.mp3"), 0);
     for (const Node* piece : game.seen("Frut1_Cut.png"))
         EXPECT_LT(distance(piece->position(), kPlate), 30);
     EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
+
+    feed(game, "Frut1_Cut.png");  // The next touch takes one as usual.
+    EXPECT_EQ(game.heard("eat1.mp3"), 1);
 }
 
 TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)

@@ -68,6 +68,29 @@ TEST_F(Spa, TheShowerFallsSilentAfterACancelledTouchAndOnLeaving)
     EXPECT_TRUE(audio().loopingEffects().empty());
 }
 
+TEST_F(Spa, ACancelledTouchPutsTheSoapBackSilencesItAndOpensHerEyes)
+{
+    spa::take(game, "Soap_Thumb1.png");
+    const auto& bar = dynamic_cast<ProgressPicture&>(game.find("Spa_progressbar_front.png"));
+    spa::rubFace(game, {}, [&] { return bar.percent() > 20; });
+    ASSERT_EQ(audio().loopingEffects(), std::vector<std::string>{"soap_mask.mp3"});
+    ASSERT_TRUE(game.sees("Spa_Eyeclose.png"));
+    const float progress = bar.percent();
+
+    game.cancel();
+    EXPECT_TRUE(audio().loopingEffects().empty());
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees("SoapUse.png") || game.sees(kHand) || game.sees("Spa_Eyeclose.png"));
+    EXPECT_TRUE(game.sees("Spa_eyelash.png")) << "her eyes stay shut";
+    EXPECT_TRUE(game.sees("Soap_Thumb1.png")) << "the soap is not back in its dish";
+    EXPECT_EQ(game.heard("object_tap_sparkle.mp3"), 0);
+    EXPECT_FLOAT_EQ(bar.percent(), progress);
+
+    spa::take(game, "Soap_Thumb1.png");  // The next touch takes it at once, and lathers on.
+    EXPECT_TRUE(game.sees("SoapUse.png"));
+    spa::rubFace(game, {}, [&] { return game.heard("object_tap_sparkle.mp3") == 1; });
+}
+
 TEST_F(Spa, ABrushTakenAgainAtOnceIsNotAlsoInItsBowl)
 {
     spa::wash(game);
