@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Mom_Food.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -257,61 +258,91 @@ TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
 /// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.
 class MomFoodAims : public MomFood, public testing::WithParamInterface<size_t> {
 protected:
-    Vec2 aimAt(const Ink& target) const
+    /// Presses what lies there on the plate, carries it so that its drawn middle comes in to `aim` from `side`, lifts
+    /// it, and says if she took it.
+    bool bringTo(const std::string& item, const char* sound, Vec2 aim, Vec2 side)
     {
-        const std::vector<Vec2> aims = target.aims();
-        EXPECT_FALSE(aims.empty()) << "nothing shows";
-        return aims.at(GetParam() % aims.size());
-    }
-
-    /// Carries what lies there on the plate so that its drawn middle comes to her mouth, and says if she took it.
-    bool feedAtAim(const std::string& item, const char* sound)
-    {
-        const std::vector<Vec2> aims = game.ink(game.character("Mom.json"), "Mouth").aims();
-        EXPECT_FALSE(aims.empty()) << "no mouth";
-        const Vec2 aim = aims.at(GetParam() % aims.size());
-
-        game.press(game.where(item));
+        game.wait(1.5);  // Until the stars over the plate are gone.
+        const Ink shown = game.ink(game.find(item));
+        game.press(nearestShown(shown, shown.box.centre()));
         game.slide(kAside);
         Node* held = nullptr;
         for (Node* node : game.seen(item))
             if (node->position() == kAside)
                 held = node;
         EXPECT_TRUE(held) << item << " stays on the plate";
-        if (!held)
+        if (!held) {
+            game.lift();
             return false;
-        const Vec2 middle = game.ink(*held).box.centre() - kAside;
+        }
+        const Vec2 middle = Grip{}.from(game.ink(*held), kAside);
+        // Round her mouth to the run-up, so that nothing but the way in comes near it.
+        game.slide({side.x < 0 ? 150.f : side.x > 0 ? 720.f : 600.f, side.y > 0 ? 950.f : 450.f});
         game.forget();
-        game.slide(aim - middle);
+        const bool taken = bringIn(
+            game, aim, middle, [&] { return game.heard(sound) > 0; }, side);
         game.lift();
-        const bool taken = game.heard(sound) == 1;
-        game.wait(2.6);
+        if (taken)
+            game.wait(2.6);
         return taken;
+    }
+
+    bool bringToHerMouth(const std::string& item, const char* sound)
+    {
+        return bringTo(item, sound, aimAt(game.ink(game.character("Mom.json"), "Mouth"), GetParam()), {0, -1});
     }
 };
 
-TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
+TEST_P(MomFoodAims, SheTakesWhatIsBroughtToHerMouth)
 {
     for (int n = 1; n <= 9; ++n) {
         pick(game, numbered("Mom_Food_Thumb0%d.png", n));
-        EXPECT_TRUE(feedAtAim(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
+        EXPECT_TRUE(bringToHerMouth(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
     }
     openMenu(game, kCoconuts);
     for (int n = 1; n <= 5; ++n) {
         pick(game, numbered("Mom_Coconut_0%d.png", n));
-        EXPECT_TRUE(feedAtAim(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
+        EXPECT_TRUE(bringToHerMouth(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
     }
     openMenu(game, kDishes);
     for (int n = 1; n <= 5; ++n)
         for (int piece = 1; piece <= (n <= 3 ? 2 : 1); ++piece) {
             pick(game, numbered("Mom_Plat_Food0%d.png", n));
             const std::string picture = numbered("Food_Cut%d_%d.png", n, piece);
-            EXPECT_TRUE(feedAtAim(picture, "eat1.mp3")) << picture;
+            EXPECT_TRUE(bringToHerMouth(picture, "eat1.mp3")) << picture;
         }
     openMenu(game, kJuices);
     pick(game, "Mom_Glass_Thumb01.png");
     finishJuice(game);
-    EXPECT_TRUE(feedAtAim("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+    EXPECT_TRUE(bringToHerMouth("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+}
+
+// Beside her drawn mouth on each side, and out of the reach that each kind has anyway: a piece, a coconut, a glass.
+TEST_F(MomFoodAims, SheRefusesWhatIsHeldClearlyBesideHerMouth)
+{
+    const auto expectRefused = [&](const std::string& item, const char* sound, float reach) {
+        const Ink mouth = game.ink(game.character("Mom.json"), "Mouth");
+        const Vec2 halfSize = Vec2{mouth.box.width, mouth.box.height} * 0.5f;
+        const Vec2 sides[]{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (size_t side = 0; side < 4; ++side) {
+            const float halfAcross = sides[side].x != 0 ? halfSize.x : halfSize.y;
+            const Vec2 beside = besideOf(mouth, std::max(25.f, reach + 25 - halfAcross))[side];
+            EXPECT_FALSE(bringTo(item, sound, beside, sides[side]))
+                << item << " taken beside her mouth at " << testing::PrintToString(beside);
+        }
+    };
+    pick(game, "Mom_Food_Thumb01.png");
+    expectRefused("Frut1_Cut.png", "eat1.mp3", 20);
+    openMenu(game, kDishes);
+    pick(game, "Mom_Plat_Food04.png");
+    expectRefused("Food_Cut4_1.png", "eat1.mp3", 20);
+    openMenu(game, kCoconuts);
+    pick(game, "Mom_Coconut_01.png");
+    expectRefused("Use_Coconut_1.png", "drink.mp3", 50);
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb01.png");
+    finishJuice(game);
+    expectRefused("Juice_Glass_Up.png", "drink.mp3", 80);
 }
 
 TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
@@ -325,13 +356,13 @@ TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
     };
     for (const auto& [menu, thumbs, served, count] : menus) {
         const std::string button = numbered("Food_Main_thumb%d.png", int{menu});
-        game.tap(aimAt(game.ink(game.find(button))));
+        game.tap(aimAt(game.ink(game.find(button)), GetParam()));
         game.wait(0.8);
         EXPECT_EQ(game.find(button).opacity(), 180) << button << " opened nothing";
         for (int n = 1; n <= count; ++n) {
             const std::string thumb = numbered(thumbs, n);
             scrollTo(game, thumb);
-            game.tap(aimAt(game.ink(*game.all(thumb).front())));
+            game.tap(aimAt(game.ink(*game.all(thumb).front()), GetParam()));
             game.wait(0.35);
             if (menu == kJuices)
                 EXPECT_EQ(game.scene(), "Juice_View");
