@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Makeup_View.h"
 
 #include "Classes/mother/Makeup_View.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -195,12 +196,8 @@ TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
 /// A child taps the middle of a drawn button, or a corner of its middle third; a run for each.
 class MakeupAims : public Makeup, public testing::WithParamInterface<size_t> {
 protected:
-    void tapAim(std::string_view name)
-    {
-        const std::vector<Vec2> aims = game.ink(game.find(name)).aims();
-        ASSERT_FALSE(aims.empty()) << name << " can't be seen";
-        game.tap(aims.at(GetParam() % aims.size()));
-    }
+    // A button answers anywhere on its picture that lies on the bar, its clear rim too: the bar holds nothing else.
+    void tapAim(std::string_view name) { game.tap(aimAt(game.ink(game.find(name)), GetParam())); }
 };
 
 TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
@@ -251,6 +248,11 @@ TEST_P(MakeupAims, EveryItemOfEveryListAnswersWhereItIsDrawn)
         game.tap(aims.at(GetParam() % aims.size()));
         game.wait(0.55);
         EXPECT_TRUE(game.sees(look)) << look;
+        // Beside it to the right is her face, where nothing is picked; to the left is the window's edge.
+        game.forget();
+        game.tap(besideOf(tile)[1]);
+        game.wait(0.55);
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "picked beside the tile of " << look;
     });
 }
 
