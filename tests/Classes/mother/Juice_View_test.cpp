@@ -202,8 +202,10 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndNotWhatIsHeldBesideIt)
                 << "vegetable " << veg << " taken beside the jar at " << testing::PrintToString(beside);
         }
         game.press(onShelf);
-        EXPECT_TRUE(bringTo(game.find(held), aimAt(jar, GetParam()), {-1, 0}, inTheJar))
-            << "vegetable " << veg << " was refused";
+        // On this run's aim, or, for the last of them, on the jar's drawn wall nearest the shelf.
+        const Vec2 aim = veg == recipe(game).back() ? endOf(jar, {-1, 0}, 10) : aimAt(jar, GetParam());
+        EXPECT_TRUE(bringTo(game.find(held), aim, {-1, 0}, inTheJar))
+            << "vegetable " << veg << " was refused at " << testing::PrintToString(aim);
     }
 
     game.wait(0.3);
