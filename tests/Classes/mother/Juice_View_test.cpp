@@ -194,7 +194,7 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndNotWhatIsHeldBesideIt)
     const Ink jar = game.ink({&game.find("Mix_Jar_blank.png"), &game.find("Mix_Jar_Up-part.png")});
     for (const int veg : recipe(game)) {
         const std::string thumb = numbered("Juice_Veg_Thumb_%d.png", veg), held = numbered("Juice_Veg_Use_%d.png", veg);
-        const Vec2 onShelf = aimAt(game.ink(*game.all(thumb).front()), GetParam());
+        const Vec2 onShelf = aimOrEdgeAt(game.ink(*game.all(thumb).front()), GetParam());
         const auto inTheJar = [&] { return piecesOf(veg) > 0; };
         for (const auto& [beside, side] : besideInReach(jar)) {
             game.press(onShelf);
@@ -213,7 +213,7 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndNotWhatIsHeldBesideIt)
     lid.setVisible(true);
     const Ink lidOnJar = game.ink(lid), jarAndLid = game.ink({&game.find("Mix_Jar_Up-part.png"), &lid});
     lid.setVisible(false);
-    const Vec2 capHome = aimAt(game.ink(game.find("Mix_Cap.png")), GetParam());
+    const Vec2 capHome = aimOrEdgeAt(game.ink(game.find("Mix_Cap.png")), GetParam());
     for (const auto& [beside, side] : besideInReach(jarAndLid)) {
         game.press(capHome);
         EXPECT_FALSE(bringTo(game.find("Mix_Cap.png"), beside, side, [&] { return lid.isVisible(); }))
@@ -229,11 +229,11 @@ TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndNotWhatIsHeldBesideIt)
     for (const auto& [beside, side] : besideInReach(button))
         game.tap(beside);
     EXPECT_EQ(game.heard("button_pressed.mp3"), 0) << "pressed beside the button";
-    game.tap(aimAt(button, GetParam()));
+    game.tap(aimOrEdgeAt(button, GetParam()));
     EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, JuiceAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, JuiceAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game

@@ -196,8 +196,9 @@ TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
 /// A child taps the middle of a drawn button, or a corner of its middle third; a run for each.
 class MakeupAims : public Makeup, public testing::WithParamInterface<size_t> {
 protected:
-    // A button answers anywhere on its picture that lies on the bar, its clear rim too: the bar holds nothing else.
-    void tapAim(std::string_view name) { game.tap(aimAt(game.ink(game.find(name)), GetParam())); }
+    // A button answers anywhere on its picture that lies on the bar, its clear rim too: the bar holds nothing else. Its
+    // drawn top stands above the bar, where her dress is: only its other edges are tried.
+    void tapAim(std::string_view name) { game.tap(aimOrEdgeAt(game.ink(game.find(name)), GetParam())); }
 };
 
 TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
@@ -256,7 +257,7 @@ TEST_P(MakeupAims, EveryItemOfEveryListAnswersWhereItIsDrawn)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 8));
 
 }  // namespace
 }  // namespace game

@@ -356,13 +356,13 @@ TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
     };
     for (const auto& [menu, thumbs, served, count] : menus) {
         const std::string button = numbered("Food_Main_thumb%d.png", int{menu});
-        game.tap(aimAt(game.ink(game.find(button)), GetParam()));
+        game.tap(aimOrEdgeAt(game.ink(game.find(button)), GetParam()));
         game.wait(0.8);
         EXPECT_EQ(game.find(button).opacity(), 180) << button << " opened nothing";
         for (int n = 1; n <= count; ++n) {
             const std::string thumb = numbered(thumbs, n);
             scrollTo(game, thumb);
-            game.tap(aimAt(game.ink(*game.all(thumb).front()), GetParam()));
+            game.tap(aimOrEdgeAt(game.ink(*game.all(thumb).front()), GetParam()));
             game.wait(0.35);
             if (menu == kJuices)
                 EXPECT_EQ(game.scene(), "Juice_View");
@@ -372,7 +372,7 @@ TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game

@@ -412,7 +412,7 @@ TEST_P(SpaAims, EachToolIsTakenFromWhereItIsDrawnInThePanel)
         std::vector<Node*> parts;
         for (const char* part : drawn)
             parts.push_back(&game.find(part));  // The topmost, where two are drawn one over the other.
-        const Vec2 aim = aimAt(game.ink(parts), GetParam());
+        const Vec2 aim = aimOrEdgeAt(game.ink(parts), GetParam());
         game.press(aim);
         const bool inTheHand =
             std::ranges::any_of(game.seen(inHand), [&](Node* tool) { return tool->position() == aim; });
@@ -424,7 +424,7 @@ TEST_P(SpaAims, EachToolIsTakenFromWhereItIsDrawnInThePanel)
     EXPECT_EQ(taken, 17);  // Soap, three times shower and towel, the brushes, the pads, tweezer, wand, slices, steamer.
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, SpaAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, SpaAims, testing::Range<size_t>(0, 9));
 INSTANTIATE_TEST_SUITE_P(EachAim, SpaSliceAims, testing::Range<size_t>(0, 10));
 
 }  // namespace
