@@ -8,6 +8,7 @@
 #include "Classes/common/Setting_panel.h"
 #include "Classes/common/SoundAction.h"
 #include "Classes/common/qHelper.h"
+#include "Classes/mother/HitDetectHelper.h"
 #include "Classes/mother/JuiceGlass.h"
 #include "Classes/mother/Juice_View.h"
 
@@ -237,6 +238,7 @@ void Mom_Food::onListEvent(int category, const ListPick& pick)
 void Mom_Food::SetPlat(int category, int n)
 {
     clearPlate();
+    plateCategory = category;
     switch (category) {
     case kJuices: return serveJuice(n);  // Its stars and sparkle wait for the child's return.
     case kFruits: serveFruit(n); break;
@@ -300,12 +302,16 @@ void Mom_Food::serveDish(int n)
 
 // Feeding.
 
-// Where two pieces overlap, the finger takes the one whose middle is nearer: the first one under it was the piece
-// lying behind, so a child who pressed the pink cupcake lifted the yellow one.
+// The finger takes the piece drawn on top where it presses, as the child sees it: a press on the front piece's edge
+// near the middle of the one behind lifts the front one. Only where no piece has ink under the finger, a press within
+// a piece's box takes the one whose middle is nearest.
 void Mom_Food::pickUp()
 {
     int nearest = 0;
     for (int number = 1; number <= plateCount; ++number)
+        if (isDrawnUnderFinger(*plateItems[number]) && (nearest == 0 || isDrawnOver(number, nearest)))
+            nearest = number;
+    for (int number = 1; nearest == 0 && number <= plateCount; ++number)
         if (plateItems[number]->isUnder(touchPoint) &&
             (nearest == 0 || distance(plateItems[number]->position(), touchPoint) <
                                  distance(plateItems[nearest]->position(), touchPoint)))
@@ -318,6 +324,28 @@ void Mom_Food::pickUp()
     item->setZ(15);
     heldItem = nearest;
     heldHome = item->position();
+}
+
+// The piece's own picture, not its shadow.
+bool Mom_Food::isDrawnUnderFinger(Sprite& item) const
+{
+    if (!item.isVisible() || item.scale() != Scale(1) || !item.isUnder(touchPoint))
+        return false;
+    Node* shadow = item.childByTag(kShadowTag);
+    const bool shadowShown = shadow->isVisible();
+    shadow->setVisible(false);
+    const bool inked = HitDetectHelper::hitTest(&item, item.toLocal(touchPoint));
+    shadow->setVisible(shadowShown);
+    return inked;
+}
+
+bool Mom_Food::isDrawnOver(int item, int other) const
+{
+    const auto order = [this](int number) {
+        return std::ranges::find(children(), plateItems[number], [](const Ref<Node>& child) { return child.get(); }) -
+               children().begin();
+    };
+    return order(item) > order(other);
 }
 
 void Mom_Food::putBack()
@@ -365,7 +393,7 @@ void Mom_Food::startMeal(const char* animation, const char* sound, double second
 {
     audio().play(sound);
     momSkeleton->play(animation);
-    doneFlags[currentCategory] = true;
+    doneFlags[plateCategory] = true;  // Not the menu open now: she has had something of the one it came from.
     heldItem = 0;
     lock(*bgSprite, kMealLock);
     schedule("Complete", seconds, [this] { Complete(); });

@@ -1,7 +1,7 @@
 // Level 3, the mother's meal. Four menus put fruit, juice, coconuts and dishes on her plate, and the child carries them
 // to her mouth. A juice has to be made first, in the juice maker, while this scene waits beneath it.
 //
-// The level is finished when she has had something with each of the four menus open.
+// The level is finished when she has had something from each of the four menus.
 #pragma once
 
 #include "Classes/common/SceneFrame.h"
@@ -43,6 +43,8 @@ private:
 
     // Feeding.
     void pickUp();
+    bool isDrawnUnderFinger(Sprite& item) const;
+    bool isDrawnOver(int item, int other) const;
     void putBack();
     void eat(Sprite& piece);
     void drinkCoconut(Sprite& coconut);
@@ -70,7 +72,8 @@ private:
     int plateCount = 0;
     int heldItem = 0;  ///< Its number in `plateItems`, or 0.
     Vec2 heldHome;
-    int coconutNo = 0;  ///< The coconut last served, until it is drunk.
+    int coconutNo = 0;      ///< The coconut last served, until it is drunk.
+    int plateCategory = 0;  ///< The menu that what lies on the plate was picked from.
 
     Numbered<bool, kMenuCount> doneFlags;
     bool completeShown = false;

@@ -59,6 +59,14 @@ Vec2 aimOn(const Ink& drawn, size_t aim)
     return aims.empty() ? drawn.box.centre() : aims[aim % aims.size()];
 }
 
+Vec2 aimOrEdgeAt(const Ink& ink, size_t aim, float depth)
+{
+    if (aim < 5)
+        return aimAt(ink, aim);
+    const std::array<Vec2, 4> sides{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+    return endOf(ink, sides[(aim - 5) % sides.size()], depth);
+}
+
 std::vector<Vec2> aimsWithin(const Ink& drawn)
 {
     EXPECT_TRUE(drawn.box.hasArea()) << "nothing of the target shows";

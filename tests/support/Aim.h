@@ -30,6 +30,10 @@ std::vector<Vec2> aimsAndRimOn(const Ink& drawn);
 /// them reach each once when all lie on the ink.
 Vec2 aimOn(const Ink& drawn, size_t aim);
 
+/// For a button or a thumb that is pressed: the aims of `aimAt` for 0 to 4, then, for 5 to 8, the middles of its drawn
+/// edges `depth` units deep, to the left, the right, below and above, where a child's finger lands as often.
+Vec2 aimOrEdgeAt(const Ink& ink, size_t aim, float depth = 8);
+
 /// The middle of the drawn box and the corners of its middle third, on the ink or not: a ring is hollow, and its
 /// middle is where a child aims all the same. Fails the test when nothing shows.
 std::vector<Vec2> aimsWithin(const Ink& drawn);

@@ -1,4 +1,5 @@
 #include "tests/playthroughs/Mom_Food.h"
+#include "tests/support/Aim.h"
 
 namespace game {
 namespace {
@@ -85,10 +86,35 @@ TEST_F(JuiceView, ASecondFingerPicksNothingUp)
     game.press(shelfOf(game, 8));
     game.press(shelfOf(game, 1), 1);
     EXPECT_FALSE(game.sees("Juice_Veg_Use_1.png"));
-    game.cancel();
     game.lift(1);
-    EXPECT_TRUE(game.sees("Juice_Veg_Thumb_8.png"));
-    EXPECT_FALSE(game.sees("Juice_Veg_Use_8.png"));
+    game.lift();
+    EXPECT_TRUE(game.sees("Juice_Veg_Thumb_1.png"));
+    EXPECT_EQ(piecesOf(1), 0u);
+}
+
+TEST_F(JuiceView, WhatACancelledTouchHeldGoesBackAndTheNextTouchTakesIt)
+{
+    order(1);
+    for (const int veg : recipe(game)) {
+        game.press(shelfOf(game, veg));
+        game.slide(kJar + Vec2{-130, 150});  // On the way to the jar.
+        game.cancel();
+        EXPECT_TRUE(game.sees(numbered("Juice_Veg_Thumb_%d.png", veg)));
+        EXPECT_FALSE(game.sees(numbered("Juice_Veg_Use_%d.png", veg)));
+        EXPECT_FALSE(game.sees("Ring_Hint.plist"));
+        EXPECT_EQ(piecesOf(veg), 0u);
+        game.drag(shelfOf(game, veg), kJar);
+        EXPECT_EQ(piecesOf(veg), 10u);
+    }
+    game.wait(0.3);
+    const Vec2 capHome = game.where("Mix_Cap.png");
+    game.press(capHome);
+    game.slide(kJar + Vec2{-150, 0});
+    game.cancel();
+    EXPECT_EQ(game.where("Mix_Cap.png"), capHome);
+    EXPECT_EQ(game.find("Mix_Off.png").opacity(), 254) << "the lid went on";
+    game.drag(capHome, kJar);
+    EXPECT_EQ(game.find("Mix_Off.png").opacity(), 255);
 }
 
 TEST_F(JuiceView, AnIngredientDroppedInAHurryStillLiesOnTheOneBefore)
@@ -132,51 +158,82 @@ TEST_F(JuiceView, TheBackKeyDiscardsTheWaitingMeal)
 /// A child aims at the middle of what is drawn, or at a corner of its middle third; a run for each.
 class JuiceAims : public JuiceView, public testing::WithParamInterface<size_t> {
 protected:
-    Vec2 aimAt(const Ink& target) const
-    {
-        const std::vector<Vec2> aims = target.aims();
-        EXPECT_FALSE(aims.empty()) << "nothing shows";
-        return aims.at(GetParam() % aims.size());
-    }
-
-    /// Lifts what the finger holds there, carried so that its own drawn middle lies on the aim.
-    void carry(Node& held, Vec2 aim)
+    /// Brings what the finger holds in from `side` so that its own drawn middle comes to `aim`, lifts it there, and
+    /// says whether `taken` held. It goes round the jar to its run-up.
+    bool bringTo(Node& held, Vec2 aim, Vec2 side, const std::function<bool()>& taken)
     {
         game.slide(kAside);
-        const Vec2 middle = game.ink(held).box.centre() - kAside;
-        game.slide(aim - middle);
+        const Vec2 middle = Grip{}.from(game.ink(held), kAside);
+        if (side.y < 0)
+            game.slide({kAside.x, aim.y - middle.y - kRunUp});
+        const bool took = bringIn(game, aim, middle, taken, side);
         game.lift();
+        return took;
+    }
+
+    /// The points clearly beside the drawing that a finger can reach, with the side that each is on.
+    static std::vector<std::pair<Vec2, Vec2>> besideInReach(const Ink& drawn)
+    {
+        const Vec2 sides[]{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        const auto points = besideOf(drawn);
+        std::vector<std::pair<Vec2, Vec2>> reachable;
+        for (size_t side = 0; side < 4; ++side)
+            if (Rect::of(windowSize()).contains(points[side]))
+                reachable.emplace_back(points[side], sides[side]);
+        EXPECT_GE(reachable.size(), 3u);
+        return reachable;
     }
 
     static constexpr Vec2 kAside{470, 560};  // Clear of the jar and the lid.
 };
 
-TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndTheButtonIsPressedWhereItIsDrawn)
+TEST_P(JuiceAims, WhatIsBroughtOverTheJarGoesInAndNotWhatIsHeldBesideIt)
 {
     order(1);
     game.wait(0.5);
     const Ink jar = game.ink({&game.find("Mix_Jar_blank.png"), &game.find("Mix_Jar_Up-part.png")});
     for (const int veg : recipe(game)) {
-        game.press(aimAt(game.ink(*game.all(numbered("Juice_Veg_Thumb_%d.png", veg)).front())));
-        carry(game.find(numbered("Juice_Veg_Use_%d.png", veg)), aimAt(jar));
-        EXPECT_EQ(piecesOf(veg), 10u) << "vegetable " << veg << " was refused";
+        const std::string thumb = numbered("Juice_Veg_Thumb_%d.png", veg), held = numbered("Juice_Veg_Use_%d.png", veg);
+        const Vec2 onShelf = aimOrEdgeAt(game.ink(*game.all(thumb).front()), GetParam());
+        const auto inTheJar = [&] { return piecesOf(veg) > 0; };
+        for (const auto& [beside, side] : besideInReach(jar)) {
+            game.press(onShelf);
+            EXPECT_FALSE(bringTo(game.find(held), beside, side, inTheJar))
+                << "vegetable " << veg << " taken beside the jar at " << testing::PrintToString(beside);
+        }
+        game.press(onShelf);
+        // On this run's aim, or, for the last of them, on the jar's drawn wall nearest the shelf.
+        const Vec2 aim = veg == recipe(game).back() ? endOf(jar, {-1, 0}, 10) : aimAt(jar, GetParam());
+        EXPECT_TRUE(bringTo(game.find(held), aim, {-1, 0}, inTheJar))
+            << "vegetable " << veg << " was refused at " << testing::PrintToString(aim);
     }
 
     game.wait(0.3);
     Node& lid = *game.all("Mix_Cap.png").front();
     lid.setVisible(true);
-    const Ink lidOnJar = game.ink(lid);
+    const Ink lidOnJar = game.ink(lid), jarAndLid = game.ink({&game.find("Mix_Jar_Up-part.png"), &lid});
     lid.setVisible(false);
-    game.press(aimAt(game.ink(game.find("Mix_Cap.png"))));
-    carry(game.find("Mix_Cap.png"), aimAt(lidOnJar));
-    EXPECT_TRUE(lid.isVisible()) << "the lid was refused";
+    const Vec2 capHome = aimOrEdgeAt(game.ink(game.find("Mix_Cap.png")), GetParam());
+    for (const auto& [beside, side] : besideInReach(jarAndLid)) {
+        game.press(capHome);
+        EXPECT_FALSE(bringTo(game.find("Mix_Cap.png"), beside, side, [&] { return lid.isVisible(); }))
+            << "the lid went on beside the jar at " << testing::PrintToString(beside);
+    }
+    game.press(capHome);
+    EXPECT_TRUE(bringTo(game.find("Mix_Cap.png"), aimAt(lidOnJar, GetParam()), {-1, 0}, [&] {
+        return lid.isVisible();
+    })) << "the lid was refused";
 
+    const Ink button = game.ink(game.find("Mix_Off.png"));
     game.forget();
-    game.tap(aimAt(game.ink(game.find("Mix_Off.png"))));
+    for (const auto& [beside, side] : besideInReach(button))
+        game.tap(beside);
+    EXPECT_EQ(game.heard("button_pressed.mp3"), 0) << "pressed beside the button";
+    game.tap(aimOrEdgeAt(button, GetParam()));
     EXPECT_EQ(game.heard("button_pressed.mp3"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, JuiceAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, JuiceAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game

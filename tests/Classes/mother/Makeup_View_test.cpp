@@ -1,6 +1,7 @@
 #include "tests/playthroughs/Makeup_View.h"
 
 #include "Classes/mother/Makeup_View.h"
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -128,6 +129,23 @@ TEST_F(Makeup, TwoFingersOnTwoCategoriesOpenOneList)
     EXPECT_FALSE(game.sees("Makeup_Hair_Thumb_10.png"));
 }
 
+TEST_F(Makeup, ACancelledTouchOpensNoListAndPicksNoItem)
+{
+    game.press(game.where("Mackup_Eyeball.png"));
+    game.cancel();
+    game.wait(1);
+    game.press(game.where("Makeup_Hair_Thumb_2.png"));
+    game.cancel();
+    game.wait(1);
+    EXPECT_EQ(game.heard("tap.mp3"), 0);
+    EXPECT_TRUE(game.sees("Makeup_Hair_1.png"));
+    EXPECT_TRUE(game.sees("Makeup_Hair_Thumb_2.png")) << "the hair list closed";
+
+    pick(game, "Makeup_Hair_Thumb_2.png");  // The next touch acts as usual.
+    game.wait(0.6);
+    EXPECT_TRUE(game.sees("Makeup_Hair_2.png"));
+}
+
 TEST_F(Makeup, ATapOnHerDressAboveAButtonOpensNoList)
 {
     openCategory(game, "Mackup_Eyeball.png");
@@ -178,12 +196,9 @@ TEST(MakeupMonkeys, LeaveOneListOpenAndOnePageOfTheBar)
 /// A child taps the middle of a drawn button, or a corner of its middle third; a run for each.
 class MakeupAims : public Makeup, public testing::WithParamInterface<size_t> {
 protected:
-    void tapAim(std::string_view name)
-    {
-        const std::vector<Vec2> aims = game.ink(game.find(name)).aims();
-        ASSERT_FALSE(aims.empty()) << name << " can't be seen";
-        game.tap(aims.at(GetParam() % aims.size()));
-    }
+    // A button answers anywhere on its picture that lies on the bar, its clear rim too: the bar holds nothing else. Its
+    // drawn top stands above the bar, where her dress is: only its other edges are tried.
+    void tapAim(std::string_view name) { game.tap(aimOrEdgeAt(game.ink(game.find(name)), GetParam())); }
 };
 
 TEST_P(MakeupAims, EveryButtonOfTheBarAnswersWhereItIsDrawn)
@@ -234,10 +249,15 @@ TEST_P(MakeupAims, EveryItemOfEveryListAnswersWhereItIsDrawn)
         game.tap(aims.at(GetParam() % aims.size()));
         game.wait(0.55);
         EXPECT_TRUE(game.sees(look)) << look;
+        // Beside it to the right is her face, where nothing is picked; to the left is the window's edge.
+        game.forget();
+        game.tap(besideOf(tile)[1]);
+        game.wait(0.55);
+        EXPECT_EQ(game.heard("tap.mp3"), 0) << "picked beside the tile of " << look;
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, MakeupAims, testing::Range<size_t>(0, 8));
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "tests/playthroughs/Mom_Food.h"
 
+#include "tests/support/Aim.h"
 #include "tests/support/Monkey.h"
 
 namespace game {
@@ -7,21 +8,30 @@ namespace {
 
 using namespace meal;
 
-/// The point of what shows that is nearest to that one.
-Vec2 nearestShown(const Ink& ink, Vec2 near)
+/// The point of what shows that is nearest to that one, with what shows all round it for `margin` units: a finger's
+/// press, not the faint rim of a picture.
+Vec2 nearestShown(const Ink& ink, Vec2 near, float margin = 3)
 {
     const float unit = windowSize().x / static_cast<float>(ink.width);
+    const auto inked = [&](Vec2 point) {
+        for (const float dx : {-margin, 0.f, margin})
+            for (const float dy : {-margin, 0.f, margin})
+                if (!ink.covers(point + Vec2{dx, dy}))
+                    return false;
+        return true;
+    };
     Vec2 best{-1, -1};
     for (int row = 0; row < ink.height; ++row)
         for (int column = 0; column < ink.width; ++column) {
             const Vec2 point{(column + 0.5f) * unit, (row + 0.5f) * unit};
-            if (ink.pixels[static_cast<size_t>(row) * ink.width + column] &&
-                (best.x < 0 || distance(point, near) < distance(best, near)))
+            if (inked(point) && (best.x < 0 || distance(point, near) < distance(best, near)))
                 best = point;
         }
     EXPECT_GE(best.x, 0) << "nothing shows";
     return best;
 }
+
+constexpr Vec2 kAside{560, 560};  // Far from her mouth and from the plate.
 
 class MomFood : public testing::Test {
 protected:
@@ -93,16 +103,36 @@ TEST_F(MomFood, NothingCanBeTouchedWhileSheEats)
     EXPECT_EQ(game.heard("tap.mp3"), 0);
 }
 
-TEST_F(MomFood, AMealCountsForTheMenuThatIsOpen)
+TEST_F(MomFood, AMealCountsForTheMenuItCameFromAndNotTheOneOpenWhenSheHasIt)
 {
-    for (const Menu menu : {kJuices, kCoconuts, kDishes, kFruits}) {
-        EXPECT_EQ(LevelNo, 3);
-        pick(game, "Mom_Food_Thumb01.png");
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb02.png");
+    finishJuice(game);
+    feed(game, "Juice_Glass_Up.png");
+    game.wait(2.6);
+
+    for (const Menu menu : {kFruits, kCoconuts}) {
         openMenu(game, menu);
+        if (menu == kFruits)
+            pick(game, "Mom_Food_Thumb01.png");
         feed(game, "Frut1_Cut.png");
         game.wait(2.6);
-        openMenu(game, kFruits);
     }
+    openMenu(game, kFruits);
+    pick(game, "Mom_Food_Thumb02.png");
+    openMenu(game, kDishes);
+    feed(game, "Frut2_Cut.png");
+    game.wait(2.6);
+    EXPECT_FALSE(game.isLevelComplete()) << "she never had a coconut or a dish";
+    EXPECT_EQ(LevelNo, 3);
+
+    pick(game, "Mom_Plat_Food04.png");
+    feed(game, "Food_Cut4_1.png");
+    game.wait(2.6);
+    EXPECT_FALSE(game.isLevelComplete());
+    openMenu(game, kCoconuts);
+    pick(game, "Mom_Coconut_01.png");
+    feed(game, "Use_Coconut_1.png");
     game.expectLevelComplete(3);
 }
 
@@ -140,41 +170,65 @@ TEST_F(MomFood, ACoconutThatLandsWhileSheEatsCanBeDrunk)
     EXPECT_EQ(game.character("Mom.json").slotAlpha("Coconut_2"), 1);
 }
 
-TEST_F(MomFood, APieceLeftByACancelledTouchGoesBackWithTheNextLift)
+TEST_F(MomFood, APieceHeldByACancelledTouchGoesBackAtOnceAndIsNotEaten)
 {
     pick(game, "Mom_Food_Thumb01.png");
     game.press(kPlate);
-    game.slide({500, 500});
+    game.slide(kMouth + Vec2{0, -60});
     game.cancel();
-    game.tap(kPlate);
+    EXPECT_EQ(game.heard("eat1.mp3"), 0);
     for (const Node* piece : game.seen("Frut1_Cut.png"))
         EXPECT_LT(distance(piece->position(), kPlate), 30);
     EXPECT_EQ(game.seen("Frut1_Shadow.png").size(), 2u);
+
+    feed(game, "Frut1_Cut.png");  // The next touch takes one as usual.
+    EXPECT_EQ(game.heard("eat1.mp3"), 1);
 }
 
 TEST_F(MomFood, AFingerOnAPieceLiftsThatPieceAndNotTheOneBesideIt)
 {
-    // What shows of each, the one in front hiding part of the one behind.
-    const auto liftEach = [&](const std::vector<Node*>& pieces) {
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            for (size_t behind = 0; behind < k; ++behind)
-                pieces[behind]->setVisible(false);
-            const Ink ink = game.ink(*pieces[k]);
-            for (size_t behind = 0; behind < k; ++behind)
-                pieces[behind]->setVisible(true);
-            game.press(nearestShown(ink, ink.box.centre()));
-            game.slide({560, 560});
-            EXPECT_EQ(pieces[k]->position(), Vec2(560, 560)) << "piece " << k + 1 << " stays on the plate";
-            game.lift();
-        }
+    const auto liftsAt = [&](Node& piece, Vec2 point) {
+        game.press(point);
+        game.slide(kAside);
+        const bool lifted = piece.position() == kAside;
+        game.lift();
+        return lifted;
+    };
+    // What shows of each, the one in front hiding part of the one behind: the middle of what shows of each, and the
+    // front one's edge where it lies nearest the middle of the one behind.
+    const auto pieceInk = [&](Node& piece) {  // Without its shadow.
+        for (const Ref<Node>& shadow : piece.children())
+            shadow->setVisible(false);
+        const Ink ink = game.ink(piece);
+        for (const Ref<Node>& shadow : piece.children())
+            shadow->setVisible(true);
+        return ink;
+    };
+    const auto liftEach = [&](Node& behind, Node& front) {
+        game.wait(1.5);  // Until the stars over the plate are gone.
+        const Ink back = pieceInk(behind);
+        behind.setVisible(false);
+        const Ink before = pieceInk(front);
+        behind.setVisible(true);
+        EXPECT_TRUE(liftsAt(behind, nearestShown(back, back.box.centre()))) << "the piece behind stays";
+        EXPECT_TRUE(liftsAt(front, nearestShown(before, before.box.centre()))) << "the front piece stays";
+        const Vec2 edge = nearestShown(before, back.box.centre());
+        EXPECT_TRUE(liftsAt(front, edge))
+            << "the front piece stays, pressed on its edge at " << testing::PrintToString(edge);
     };
     pick(game, "Mom_Food_Thumb01.png");
-    liftEach(game.seen("Frut1_Cut.png"));
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        pick(game, numbered("Mom_Food_Thumb0%d.png", n));
+        const std::vector<Node*> pieces = game.seen(numbered("Frut%d_Cut.png", n));
+        ASSERT_EQ(pieces.size(), 2u);
+        liftEach(*pieces[0], *pieces[1]);
+    }
     openMenu(game, kDishes);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         pick(game, numbered("Mom_Plat_Food0%d.png", n));
-        liftEach({&game.find(numbered("Food_Cut%d_1.png", n)), &game.find(numbered("Food_Cut%d_2.png", n))});
+        liftEach(game.find(numbered("Food_Cut%d_1.png", n)), game.find(numbered("Food_Cut%d_2.png", n)));
     }
 }
 
@@ -204,63 +258,91 @@ TEST(MomFoodMonkeys, LeaveTheListOfTheDimmedMenuOpenAndNoOther)
 /// A child aims at the middle of her drawn mouth, or at a corner of its middle third; a meal of everything for each.
 class MomFoodAims : public MomFood, public testing::WithParamInterface<size_t> {
 protected:
-    Vec2 aimAt(const Ink& target) const
+    /// Presses what lies there on the plate, carries it so that its drawn middle comes in to `aim` from `side`, lifts
+    /// it, and says if she took it.
+    bool bringTo(const std::string& item, const char* sound, Vec2 aim, Vec2 side)
     {
-        const std::vector<Vec2> aims = target.aims();
-        EXPECT_FALSE(aims.empty()) << "nothing shows";
-        return aims.at(GetParam() % aims.size());
-    }
-
-    /// Carries what lies there on the plate so that its drawn middle comes to her mouth, and says if she took it.
-    bool feedAtAim(const std::string& item, const char* sound)
-    {
-        const std::vector<Vec2> aims = game.ink(game.character("Mom.json"), "Mouth").aims();
-        EXPECT_FALSE(aims.empty()) << "no mouth";
-        const Vec2 aim = aims.at(GetParam() % aims.size());
-
-        game.press(game.where(item));
+        game.wait(1.5);  // Until the stars over the plate are gone.
+        const Ink shown = game.ink(game.find(item));
+        game.press(nearestShown(shown, shown.box.centre()));
         game.slide(kAside);
         Node* held = nullptr;
         for (Node* node : game.seen(item))
             if (node->position() == kAside)
                 held = node;
         EXPECT_TRUE(held) << item << " stays on the plate";
-        if (!held)
+        if (!held) {
+            game.lift();
             return false;
-        const Vec2 middle = game.ink(*held).box.centre() - kAside;
+        }
+        const Vec2 middle = Grip{}.from(game.ink(*held), kAside);
+        // Round her mouth to the run-up, so that nothing but the way in comes near it.
+        game.slide({side.x < 0 ? 150.f : side.x > 0 ? 720.f : 600.f, side.y > 0 ? 950.f : 450.f});
         game.forget();
-        game.slide(aim - middle);
+        const bool taken = bringIn(
+            game, aim, middle, [&] { return game.heard(sound) > 0; }, side);
         game.lift();
-        const bool taken = game.heard(sound) == 1;
-        game.wait(2.6);
+        if (taken)
+            game.wait(2.6);
         return taken;
     }
 
-    static constexpr Vec2 kAside{560, 560};  // Far from her mouth.
+    bool bringToHerMouth(const std::string& item, const char* sound)
+    {
+        return bringTo(item, sound, aimAt(game.ink(game.character("Mom.json"), "Mouth"), GetParam()), {0, -1});
+    }
 };
 
-TEST_P(MomFoodAims, SheTakesWhatIsBroughtToTheMiddleOfHerMouth)
+TEST_P(MomFoodAims, SheTakesWhatIsBroughtToHerMouth)
 {
     for (int n = 1; n <= 9; ++n) {
         pick(game, numbered("Mom_Food_Thumb0%d.png", n));
-        EXPECT_TRUE(feedAtAim(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
+        EXPECT_TRUE(bringToHerMouth(numbered("Frut%d_Cut.png", n), "eat1.mp3")) << "fruit " << n;
     }
     openMenu(game, kCoconuts);
     for (int n = 1; n <= 5; ++n) {
         pick(game, numbered("Mom_Coconut_0%d.png", n));
-        EXPECT_TRUE(feedAtAim(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
+        EXPECT_TRUE(bringToHerMouth(numbered("Use_Coconut_%d.png", n), "drink.mp3")) << "coconut " << n;
     }
     openMenu(game, kDishes);
     for (int n = 1; n <= 5; ++n)
         for (int piece = 1; piece <= (n <= 3 ? 2 : 1); ++piece) {
             pick(game, numbered("Mom_Plat_Food0%d.png", n));
             const std::string picture = numbered("Food_Cut%d_%d.png", n, piece);
-            EXPECT_TRUE(feedAtAim(picture, "eat1.mp3")) << picture;
+            EXPECT_TRUE(bringToHerMouth(picture, "eat1.mp3")) << picture;
         }
     openMenu(game, kJuices);
     pick(game, "Mom_Glass_Thumb01.png");
     finishJuice(game);
-    EXPECT_TRUE(feedAtAim("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+    EXPECT_TRUE(bringToHerMouth("Juice_Glass_Up.png", "drink.mp3")) << "the glass";
+}
+
+// Beside her drawn mouth on each side, and out of the reach that each kind has anyway: a piece, a coconut, a glass.
+TEST_F(MomFoodAims, SheRefusesWhatIsHeldClearlyBesideHerMouth)
+{
+    const auto expectRefused = [&](const std::string& item, const char* sound, float reach) {
+        const Ink mouth = game.ink(game.character("Mom.json"), "Mouth");
+        const Vec2 halfSize = Vec2{mouth.box.width, mouth.box.height} * 0.5f;
+        const Vec2 sides[]{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (size_t side = 0; side < 4; ++side) {
+            const float halfAcross = sides[side].x != 0 ? halfSize.x : halfSize.y;
+            const Vec2 beside = besideOf(mouth, std::max(25.f, reach + 25 - halfAcross))[side];
+            EXPECT_FALSE(bringTo(item, sound, beside, sides[side]))
+                << item << " taken beside her mouth at " << testing::PrintToString(beside);
+        }
+    };
+    pick(game, "Mom_Food_Thumb01.png");
+    expectRefused("Frut1_Cut.png", "eat1.mp3", 20);
+    openMenu(game, kDishes);
+    pick(game, "Mom_Plat_Food04.png");
+    expectRefused("Food_Cut4_1.png", "eat1.mp3", 20);
+    openMenu(game, kCoconuts);
+    pick(game, "Mom_Coconut_01.png");
+    expectRefused("Use_Coconut_1.png", "drink.mp3", 50);
+    openMenu(game, kJuices);
+    pick(game, "Mom_Glass_Thumb01.png");
+    finishJuice(game);
+    expectRefused("Juice_Glass_Up.png", "drink.mp3", 80);
 }
 
 TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
@@ -274,13 +356,13 @@ TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
     };
     for (const auto& [menu, thumbs, served, count] : menus) {
         const std::string button = numbered("Food_Main_thumb%d.png", int{menu});
-        game.tap(aimAt(game.ink(game.find(button))));
+        game.tap(aimOrEdgeAt(game.ink(game.find(button)), GetParam()));
         game.wait(0.8);
         EXPECT_EQ(game.find(button).opacity(), 180) << button << " opened nothing";
         for (int n = 1; n <= count; ++n) {
             const std::string thumb = numbered(thumbs, n);
             scrollTo(game, thumb);
-            game.tap(aimAt(game.ink(*game.all(thumb).front())));
+            game.tap(aimOrEdgeAt(game.ink(*game.all(thumb).front()), GetParam()));
             game.wait(0.35);
             if (menu == kJuices)
                 EXPECT_EQ(game.scene(), "Juice_View");
@@ -290,7 +372,7 @@ TEST_P(MomFoodAims, EachMenuAndEachOfItsThumbnailsAnswersWhereItIsDrawn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(EachAim, MomFoodAims, testing::Range<size_t>(0, 9));
 
 }  // namespace
 }  // namespace game
