@@ -116,6 +116,14 @@ std::array<Vec2, 4> besideOf(const Ink& drawn, float gap)
             {middle.x, box.top() + gap}};
 }
 
+std::array<Vec2, 4> besideOutlineOf(const Ink& drawn, float gap)
+{
+    std::array<Vec2, 4> points;
+    std::ranges::transform(std::array<Vec2, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}}, points.begin(),
+                           [&](Vec2 side) { return endOf(drawn, side, 1) + side * gap; });
+    return points;
+}
+
 Vec2 awayFrom(const Ink& drawn, Vec2 beside, Vec2 grip)
 {
     const Vec2 off = beside - drawn.box.centre();

@@ -49,6 +49,10 @@ std::vector<Vec2> withEdges(std::vector<Vec2> aims, const Ink& drawn, float inse
 /// middle. A drop there misses what is drawn.
 std::array<Vec2, 4> besideOf(const Ink& drawn, float gap = 25);
 
+/// Clearly beside the drawing's outermost ink: `gap` units past its furthest pixel to the left, the right, below and
+/// above. Beside a drawing of irregular outline, such as a band with a bulb hanging from it, where `besideOf` can miss.
+std::array<Vec2, 4> besideOutlineOf(const Ink& drawn, float gap = 25);
+
 /// Those of `besideOf` that a finger can reach: a target at the window's edge has nothing beside it there.
 std::vector<Vec2> besideInWindow(const Ink& drawn, float gap = 25);
 

@@ -477,9 +477,10 @@ TEST_P(MomCheckupAims, EveryToolWorksWhereItsDrawnEndMeetsItsDrawnTargetAndNotBe
         if (row.tool == kCuff) {
             game.wait(0.3);
             const Ink cuff = game.ink(picture(row));
-            for (Vec2 beside : besideOf(cuff))
-                if (Rect::of(windowSize()).contains(beside))
-                    game.tap(beside);
+            for (const auto& sides : {besideOf(cuff), besideOutlineOf(cuff)})
+                for (Vec2 beside : sides)
+                    if (Rect::of(windowSize()).contains(beside))
+                        game.tap(beside);
             EXPECT_EQ(game.heard("Pressure.mp3"), 0) << "pumped by a tap beside the cuff";
             game.tap(roundAim(cuff));
             EXPECT_EQ(game.heard("Pressure.mp3"), 1);
