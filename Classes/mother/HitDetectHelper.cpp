@@ -21,6 +21,11 @@ struct Placement {
 
 }  // namespace
 
+bool HitDetectHelper::isDrawnAt(Sprite& sprite, Vec2 windowPoint)
+{
+    return sprite.isUnder(windowPoint) && hitTest(&sprite, sprite.toLocal(windowPoint) * sprite.scale().x);
+}
+
 bool HitDetectHelper::hitTest(Sprite* sprite, Vec2 point)
 {
     if (!_sharedRenderTexture) {

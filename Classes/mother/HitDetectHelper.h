@@ -11,6 +11,9 @@ public:
     /// `point` is in the sprite's own space. Rotation and skew don't count; the sprite must be at scale 1.
     static bool hitTest(Sprite* sprite, Vec2 point);
 
+    /// Whether the sprite's ink lies under a point of the window, at the sprite's scale.
+    static bool isDrawnAt(Sprite& sprite, Vec2 windowPoint);
+
     /// Frees the target that all tests share. Call it before the graphics device goes.
     static void release();
 

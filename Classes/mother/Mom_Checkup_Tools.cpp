@@ -28,12 +28,6 @@ constexpr int kCoolingSteps = 4, kSweatPerStep = 63, kSweatPerWipe = 3, kNearlyD
 // Opacities of the gel, as it is spread and as the probe rubs it away.
 constexpr int kGelPuddle = 121, kGelPool = 201, kGelEnough = 241, kBabiesFound = 200, kGelGone = 50;
 
-// A tap on the cuff's band, gauge, tube or bulb, and not on the clear corners of its picture.
-bool isDrawnAt(Sprite& picture, Vec2 point)
-{
-    return picture.isUnder(point) && HitDetectHelper::hitTest(&picture, picture.toLocal(point) * picture.scale().x);
-}
-
 TimedActionPtr slideTo(double seconds, const Node& node, float x)
 {
     return moveTo(seconds, {x, node.y()});
@@ -49,7 +43,8 @@ bool Mom_Checkup::onTouchBegan(const Touch&)
             pickUp(tool);
     }
     Sprite* cuff = toolPictures[kCuff];
-    if (isDrawnAt(*cuff, touchPoint) && cuff->opacity() == kMarked && !cuff->isBusy()) {
+    // A tap on the cuff's band, gauge, tube or bulb, and not on the clear corners of its picture.
+    if (HitDetectHelper::isDrawnAt(*cuff, touchPoint) && cuff->opacity() == kMarked && !cuff->isBusy()) {
         pumpCuff();
         return false;
     }

@@ -162,8 +162,7 @@ const Sprite* Packing_View::looseToyDrawnAt(Vec2 point) const
         if (toy < 1 || toy > kToyCount || node->get() != toys[toy])
             continue;
         Sprite* picture = toys[toy];
-        if (picture->opacity() == kLoose && !picture->isBusy() && picture->isUnder(point) &&
-            HitDetectHelper::hitTest(picture, picture->toLocal(point) * picture->scale().x))
+        if (picture->opacity() == kLoose && !picture->isBusy() && HitDetectHelper::isDrawnAt(*picture, point))
             return picture;
     }
     return nullptr;

@@ -60,8 +60,7 @@ void invitation_Card::catchTouches(Sprite& sticker)
 // The pixel test keeps the sticker's scale, so the point is scaled with it.
 bool invitation_Card::isDrawnAt(Node& sticker, Vec2 windowPoint)
 {
-    return sticker.scale().x > 0 && sticker.isUnder(windowPoint) &&
-           HitDetectHelper::hitTest(&dynamic_cast<Sprite&>(sticker), sticker.toLocal(windowPoint) * sticker.scale().x);
+    return sticker.scale().x > 0 && HitDetectHelper::isDrawnAt(dynamic_cast<Sprite&>(sticker), windowPoint);
 }
 
 // Topmost first.

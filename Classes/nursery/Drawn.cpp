@@ -9,9 +9,7 @@ namespace game {
 
 bool isDrawnNear(Sprite& sprite, Vec2 windowPoint)
 {
-    const auto isDrawnAt = [&sprite](Vec2 at) {
-        return sprite.isUnder(at) && HitDetectHelper::hitTest(&sprite, sprite.toLocal(at) * sprite.scale().x);
-    };
+    const auto isDrawnAt = [&sprite](Vec2 at) { return HitDetectHelper::isDrawnAt(sprite, at); };
     if (isDrawnAt(windowPoint))
         return true;
     // Round the fingertip, which also covers the hollows of a shape such as a crescent moon.
